@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Opens the window: depth 0 windowed, 32 full-screen desktop. The drawing surface is the
+// virtual resolution, letterboxed onto the window. Frames are paced by vsync where the
+// renderer offers it, else by sleeping to hz. Calling it again switches the mode in place.
+bool openDisplay(int width, int height, int depth, int hz);
+void closeDisplay();
+bool displayOpen();
+bool isFullscreen();
+
+void setWindowTitle(const std::string& title);
+// Sets the window icon from a picture file (PNG).
+void setWindowIcon(const std::string& imagePath);
+
+void setVirtualResolution(double width, double height);
+double virtualWidth();
+double virtualHeight();
+// Real size of the display in pixels.
+int graphicsWidth();
+int graphicsHeight();
+
+// Clears the frame (inside the viewport) with the clear colour.
+void cls();
+// Presents the frame, paced to the refresh rate (the virtual clock advances one frame).
+void flip();
+
+void showPointer();
+void hidePointer();
+void movePointer(int x, int y);
+
+// Window close was pressed; cleared when read.
+bool appTerminate();
+// The window lost the focus (or was minimised).
+bool appSuspended();
+
+// Reads the current frame (design 1024 x 768) as RGBA rows and writes it as PNG.
+bool captureFrame(const std::string& pngPath);
+// Reads one pixel of the current frame as packed ARGB (for tests).
+unsigned int framePixel(int x, int y);
+
+}  // namespace engine

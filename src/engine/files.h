@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum FileType { FILE_MISSING = 0, FILE_REGULAR = 1, FILE_DIRECTORY = 2 };
+
+// Path resolution: an exact path that does not exist is looked up again component by
+// component without regard to letter case, because the game's data was laid out on a
+// case-insensitive file system. Returns the path unchanged when nothing matches.
+std::string resolvePath(const std::string& path);
+
+FileType fileType(const std::string& path);
+
+// Creates the directory and every missing parent; true when it exists afterwards.
+bool createDir(const std::string& path);
+bool deleteFile(const std::string& path);
+
+// Whole file as UTF-8: a byte-order mark selects UTF-8, UTF-16 LE or BE; otherwise Latin-1.
+// ok (when given) tells whether the file could be read.
+std::string loadText(const std::string& path, bool* ok = nullptr);
+std::vector<std::string> loadLines(const std::string& path, bool* ok = nullptr);
+
+// Raw bytes of a file (images, sounds); empty when missing.
+std::string loadBytes(const std::string& path, bool* ok = nullptr);
+
+// Encodes UTF-8 text as Latin-1 when every character fits, otherwise UTF-16 LE with FF FE.
+std::string encodeText(const std::string& utf8);
+
+// Writes a whole text file (encoding as encodeText). atomic writes go to a temporary file in
+// the same folder that is renamed over the old one, so a crash never leaves half a file.
+bool saveText(const std::string& path, const std::string& utf8, bool atomic = true);
+bool saveBytes(const std::string& path, const std::string& bytes, bool atomic = true);
+
+std::string absolutePath(const std::string& path);
+// "a/b/c.txt" -> "a/b/"; "c.txt" -> "".
+std::string folderPart(const std::string& path);
+// "a/b/c.txt" -> "a/b/c".
+std::string stripExtension(const std::string& path);
+std::string extensionOf(const std::string& path);
+
+std::string currentDir();
+bool changeDir(const std::string& path);
+
+// The per-user writable data root ($XDG_DATA_HOME or ~/.local/share), no trailing slash.
+std::string userDataRoot();
+
+// Makes the folder holding the running executable the working directory.
+void enterExecutableFolder();
+
+}  // namespace engine

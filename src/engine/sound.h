@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Sound;
+using SoundPtr = std::shared_ptr<Sound>;
+using Channel = int;  // -1 is no channel
+
+enum SoundFlags { SOUND_LOOP = 1 };
+
+// Opens audio; when no device can be opened every sound call silently does nothing.
+bool openAudio();
+void closeAudio();
+bool audioAvailable();
+
+// WAV or Ogg Vorbis; a missing or damaged file gives nullptr and one log line.
+SoundPtr loadSound(const std::string& path, int flags = 0);
+// Bytes the decoded samples take.
+size_t soundMemory(const SoundPtr& sound);
+Channel playSound(const SoundPtr& sound);
+// A paused channel that resumeChannel starts.
+Channel cueSound(const SoundPtr& sound);
+
+void stopChannel(Channel channel);
+void pauseChannel(Channel channel);
+void resumeChannel(Channel channel);
+void setChannelVolume(Channel channel, double volume);
+double channelVolume(Channel channel);
+void setChannelRate(Channel channel, double rate);
+// True while the channel's sound plays or is paused (not yet finished or stopped).
+bool channelPlaying(Channel channel);
+bool channelPaused(Channel channel);
+
+}  // namespace engine
