@@ -9,8 +9,9 @@ namespace engine {
 // The game's one container: an ordered list of shared objects, appended to and walked in
 // order, where the member being walked (or any other) may be removed during the walk.
 // Removal leaves an empty slot that the walk skips; slots are compacted once no walk runs.
-template <class T> class List {
-  public:
+template <class T>
+class List {
+public:
     using Ptr = std::shared_ptr<T>;
 
     void append(Ptr item) { items_.push_back(std::move(item)); }
@@ -27,8 +28,7 @@ template <class T> class List {
     }
 
     void clear() {
-        for (auto& slot : items_)
-            slot.reset();
+        for (auto& slot : items_) slot.reset();
         holes_ = items_.size();
         compactIfIdle();
     }
@@ -36,9 +36,7 @@ template <class T> class List {
     int count() const { return static_cast<int>(items_.size() - holes_); }
     bool empty() const { return count() == 0; }
 
-    bool contains(const Ptr& item) const {
-        return std::find(items_.begin(), items_.end(), item) != items_.end();
-    }
+    bool contains(const Ptr& item) const { return std::find(items_.begin(), items_.end(), item) != items_.end(); }
 
     // Calls fn on every member in order; fn may append (new members are walked too) or remove.
     void forEach(const std::function<void(const Ptr&)>& fn) {
@@ -64,8 +62,9 @@ template <class T> class List {
     // Stable sort by a "less" comparison, ascending or descending.
     void sort(const std::function<bool(const T&, const T&)>& less, bool ascending = true) {
         compact();
-        std::stable_sort(items_.begin(), items_.end(),
-                         [&](const Ptr& a, const Ptr& b) { return ascending ? less(*a, *b) : less(*b, *a); });
+        std::stable_sort(items_.begin(), items_.end(), [&](const Ptr& a, const Ptr& b) {
+            return ascending ? less(*a, *b) : less(*b, *a);
+        });
     }
 
     Ptr first() const {
@@ -83,7 +82,7 @@ template <class T> class List {
         return out;
     }
 
-  private:
+private:
     void compactIfIdle() {
         if (walking_ == 0) compact();
     }
@@ -98,4 +97,4 @@ template <class T> class List {
     int walking_ = 0;
 };
 
-} // namespace engine
+}  // namespace engine
