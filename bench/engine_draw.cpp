@@ -57,7 +57,6 @@ struct Scene {
         background = engine::imageFromPixmap(back, engine::IMG_FILTERED);
         sprite = pictureOf(64, true, softDisc);
         particle = pictureOf(24, true, softDisc);
-        if (getenv("SQ_NEAREST")) particle = pictureOf(24, true, softDisc, 0);
         engine::midHandleImage(particle);
         font = engine::loadFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 18);
         engine::seedRandom(99);
@@ -152,13 +151,3 @@ BENCHMARK(composedFrame)->Unit(benchmark::kMillisecond);
 } // namespace
 
 BENCHMARK_MAIN();
-namespace {
-void tmpParticlesPlain(benchmark::State& state) {
-    frames(state, [&](const Scene& s) {
-        engine::setBlend(state.range(1) ? engine::BLEND_LIGHT : engine::BLEND_ALPHA);
-        for (int i = 0; i < 400; ++i)
-            engine::drawImage(s.particle, s.particles[i].x, s.particles[i].y);
-    });
-}
-BENCHMARK(tmpParticlesPlain)->Args({0, 0})->Args({0, 1})->Unit(benchmark::kMillisecond);
-} // namespace
