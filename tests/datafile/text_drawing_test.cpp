@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "datafile/formated_text.h"
+#include "datafile/ftptx.h"
 #include "datafile/text_style.h"
 #include "engine/display.h"
 #include "engine/draw.h"
@@ -89,6 +90,32 @@ TEST_F(TextDrawingTest, OutlinedLinesHaveABlackRimAndTheirColourInside) {
         }
     EXPECT_GT(inColour, 20);
     EXPECT_GT(black, 20);
+}
+
+TEST_F(TextDrawingTest, RotatedBlockTurnsAroundItsOrigin) {
+    // Two lines of one word each: the second lies one line height below the origin, and a
+    // quarter turn brings it that far to the left of the origin.
+    TFTPTX block;
+    block.width = static_cast<float>(engine::textWidth("I"));
+    block.txt = "I I";
+    block.CountText();
+    ASSERT_EQ(block.texts[1]->y, engine::textHeight());
+    const int height = engine::textHeight();
+    const auto litLeftOf = [&](int limit) {
+        for (int x = 300; x < limit; ++x)
+            for (int y = 300; y < 500; ++y)
+                if (harness.pixel(x, y).r > 128) return true;
+        return false;
+    };
+    for (double angle : {0.0, 90.0}) {
+        SCOPED_TRACE(angle);
+        clear(0);
+        engine::setColor(255, 255, 255);
+        engine::setRotation(angle);
+        block.draw(500, 400);
+        engine::setRotation(0);
+        EXPECT_EQ(litLeftOf(500 - height + 8), angle != 0);
+    }
 }
 
 } // namespace
