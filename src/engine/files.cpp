@@ -69,7 +69,7 @@ std::string decodeText(const std::string& bytes) {
     return latin1ToUtf8(bytes);
 }
 
-}  // namespace
+} // namespace
 
 std::string resolvePath(const std::string& path) {
     if (path.empty() || existsExactly(path)) return path;
@@ -123,7 +123,9 @@ std::string loadBytes(const std::string& path, bool* ok) {
     return buffer.str();
 }
 
-std::string loadText(const std::string& path, bool* ok) { return decodeText(loadBytes(path, ok)); }
+std::string loadText(const std::string& path, bool* ok) {
+    return decodeText(loadBytes(path, ok));
+}
 
 std::vector<std::string> loadLines(const std::string& path, bool* ok) {
     std::string text = loadText(path, ok);
@@ -148,7 +150,8 @@ std::string encodeText(const std::string& utf8) {
     std::string out;
     if (latin1) {
         out.reserve(cps.size());
-        for (char32_t cp : cps) out.push_back(static_cast<char>(cp));
+        for (char32_t cp : cps)
+            out.push_back(static_cast<char>(cp));
         return out;
     }
     out.reserve(cps.size() * 2 + 2);
@@ -251,4 +254,4 @@ void enterExecutableFolder() {
     SDL_free(base);
 }
 
-}  // namespace engine
+} // namespace engine
