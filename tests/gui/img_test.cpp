@@ -16,6 +16,13 @@ using sqtest::Rgb;
 constexpr unsigned int kRed = 0xffff0000u, kBlue = 0xff0000ffu, kWhite = 0xffffffffu;
 const char* const kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
+// The caches live as long as the test program and are keyed by path: every run of a test
+// names its own files.
+std::string unique(const std::string& name) {
+    static int counter = 0;
+    return name + std::to_string(counter++);
+}
+
 // A 64 x 32 atlas: a red square on the left, a blue one on the right.
 void writeAtlas(const sqtest::Harness& h, const std::string& name, const std::string& description) {
     sqtest::writePng(h.workDir() + "/" + name + ".png", 64, 32,
@@ -25,20 +32,21 @@ void writeAtlas(const sqtest::Harness& h, const std::string& name, const std::st
 
 TEST(GuiImages, AtlasPartsAreFoundInAnyCaseAndTheAtlasIsLoadedOnce) {
     sqtest::Harness h;
-    writeAtlas(h, "parts", "2\nred\n0\n0\n32\n32\nBlue\n32\n0\n32\n32\n");
+    std::string name = unique("parts");
+    writeAtlas(h, name, "2\nred\n0\n0\n32\n32\nBlue\n32\n0\n32\n32\n");
     int cached = textureCache().count();
-    ImgPtr blue = getGuiImage("parts.png|BLUE", engine::IMG_DEFAULT);
-    ImgPtr same = getGuiImage("PARTS.PNG| blue ", engine::IMG_DEFAULT);
-    ImgPtr red = getGuiImage("Parts.png|red|ignored", engine::IMG_DEFAULT);
+    ImgPtr blue = getGuiImage(name + ".png|BLUE", engine::IMG_DEFAULT);
+    ImgPtr same = getGuiImage(engine::upper(name) + ".PNG| blue ", engine::IMG_DEFAULT);
+    ImgPtr red = getGuiImage("P" + name.substr(1) + ".png|red|ignored", engine::IMG_DEFAULT);
     EXPECT_EQ(textureCache().count(), cached + 1);
     ASSERT_TRUE(blue);
     EXPECT_EQ(blue, same);
     ASSERT_TRUE(red);
     EXPECT_EQ(red->tex, blue->tex);
-    EXPECT_EQ(blue->tex->url, "PARTS.PNG");
+    EXPECT_EQ(blue->tex->url, engine::upper(name) + ".PNG");
     EXPECT_EQ((std::vector<int>{blue->x, blue->y, blue->w, blue->h}), (std::vector<int>{32, 0, 32, 32}));
     EXPECT_EQ(blue->name, "BLUE");
-    EXPECT_FALSE(getGuiImage("parts.png|green", engine::IMG_DEFAULT));
+    EXPECT_FALSE(getGuiImage(name + ".png|green", engine::IMG_DEFAULT));
 
     centreGuiImage(blue);
     EXPECT_EQ(blue->hx, 16);
@@ -57,18 +65,20 @@ TEST(GuiImages, AtlasPartsAreFoundInAnyCaseAndTheAtlasIsLoadedOnce) {
 TEST(GuiImages, BlankLinesShiftAndGarbageGivesEmptyParts) {
     sqtest::Harness h;
     // The blank line after the first record moves the second one down by one line.
-    writeAtlas(h, "shifted", "2\nred\n0\n0\n32\n32\n\nblue\n32\n0\n32\n32\n");
-    ImgPtr red = getGuiImage("shifted.png|red", engine::IMG_DEFAULT);
+    std::string shiftedName = unique("shifted");
+    writeAtlas(h, shiftedName, "2\nred\n0\n0\n32\n32\n\nblue\n32\n0\n32\n32\n");
+    ImgPtr red = getGuiImage(shiftedName + ".png|red", engine::IMG_DEFAULT);
     ASSERT_TRUE(red);
-    EXPECT_FALSE(getGuiImage("shifted.png|blue", engine::IMG_DEFAULT));
+    EXPECT_FALSE(getGuiImage(shiftedName + ".png|blue", engine::IMG_DEFAULT));
     ImgPtr shifted = red->tex->getImg("");
     ASSERT_TRUE(shifted);
     EXPECT_EQ((std::vector<int>{shifted->x, shifted->y, shifted->w, shifted->h}),
               (std::vector<int>{0, 32, 0, 32}));
     EXPECT_EQ(red->tex->imgs.count(), 2);
 
-    writeAtlas(h, "garbage", "x\nA\nzz\n-\n-40\n1e9x\nB\n1\n2\n3\n");
-    ImgPtr a = getGuiImage("garbage.png|a", engine::IMG_DEFAULT);
+    std::string garbageName = unique("garbage");
+    writeAtlas(h, garbageName, "x\nA\nzz\n-\n-40\n1e9x\nB\n1\n2\n3\n");
+    ImgPtr a = getGuiImage(garbageName + ".png|a", engine::IMG_DEFAULT);
     ASSERT_TRUE(a);
     EXPECT_EQ((std::vector<int>{a->x, a->y, a->w, a->h}), (std::vector<int>{0, 0, 0, 1}));
     EXPECT_EQ(a->tex->imgs.count(), 1); // the unfinished record of B is ignored
@@ -78,10 +88,11 @@ TEST(GuiImages, BlankLinesShiftAndGarbageGivesEmptyParts) {
 
 TEST(GuiImages, MissingFilesAreReported) {
     sqtest::Harness h;
-    sqtest::writePng(h.workDir() + "/lonely.png", 8, 8, [](int, int) { return kWhite; });
-    ImgPtr none = getGuiImage("lonely.png|part", engine::IMG_DEFAULT);
+    std::string lonely = unique("lonely");
+    sqtest::writePng(h.workDir() + "/" + lonely + ".png", 8, 8, [](int, int) { return kWhite; });
+    ImgPtr none = getGuiImage(lonely + ".png|part", engine::IMG_DEFAULT);
     EXPECT_FALSE(none);
-    EXPECT_TRUE(h.logContains("TEXTURE DESCRIPTION NOT FOUND: lonely.txt"));
+    EXPECT_TRUE(h.logContains("TEXTURE DESCRIPTION NOT FOUND: " + lonely + ".txt"));
 
     ImgPtr missing = getGuiImage("nowhere.png", engine::IMG_DEFAULT);
     ASSERT_TRUE(missing);
@@ -91,7 +102,7 @@ TEST(GuiImages, MissingFilesAreReported) {
         h.logContains("NO SUCH FILE: nowhere.png\n\n   (REAL PATH: " + h.workDir() + "/nowhere.png)"));
     h.runFrames(1, [&] { missing->draw(10, 10); });
 
-    ImgPtr single = getGuiImage("lonely.png", engine::IMG_DEFAULT);
+    ImgPtr single = getGuiImage(lonely + ".png", engine::IMG_DEFAULT);
     EXPECT_EQ(single->w, 8);
     EXPECT_EQ(single->h, 8);
     EXPECT_FALSE(single->tex);
@@ -104,16 +115,23 @@ TEST(GuiImages, MissingFilesAreReported) {
 
 TEST(GuiFonts, TheCacheKeepsSizesApartAndLoadsEachOnce) {
     sqtest::Harness h;
-    int cached = fontCache().count();
+    auto entries = [](int size) {
+        int n = 0;
+        for (const auto& entry : fontCache().members())
+            n += entry->url == kFontPath && entry->size == size;
+        return n;
+    };
     engine::FontPtr small = getFont(kFontPath, 18);
     engine::FontPtr large = getFont(kFontPath, 24);
     ASSERT_TRUE(small);
     ASSERT_TRUE(large);
     EXPECT_NE(small, large);
-    EXPECT_EQ(fontCache().count(), cached + 2);
+    EXPECT_EQ(entries(18), 1);
+    EXPECT_EQ(entries(24), 1);
+    int cached = fontCache().count();
     EXPECT_EQ(getFont(kFontPath, 24), large);
     EXPECT_EQ(getFont(engine::upper(kFontPath), 24), large); // the path is compared in upper case
-    EXPECT_EQ(fontCache().count(), cached + 2);
+    EXPECT_EQ(fontCache().count(), cached);
     EXPECT_GT(engine::fontLineHeight(large), engine::fontLineHeight(small));
 }
 
