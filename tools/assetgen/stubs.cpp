@@ -5,5 +5,3 @@ void makeCaptions(AssetSink&) {}
 void makeBranding(AssetSink&) {}
 void makeGameScreen(AssetSink&) {}
 void makeOptions(AssetSink&) {}
-void makeSoundEffects(AssetSink&) {}
-void makeMusic(AssetSink&) {}
