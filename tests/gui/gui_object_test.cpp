@@ -144,6 +144,18 @@ TEST(GuiElement, VectorMeMovesTheDrawingButNotTheMouseRectangle) {
     EXPECT_EQ(b->dim.cy, 110);
 }
 
+TEST(GuiElement, AnElementWithoutImageOrTextIsHoveredOnlyOnItsPoint) {
+    GuiScenario s;
+    s.load("OBJECT dot { POSITION = \"200 200\" }\n");
+    GuiObjectPtr dot = s.gui->GetObject("dot");
+    s.moveTo(200, 200);
+    s.frames(1);
+    EXPECT_EQ(dot->over, 1);
+    s.moveTo(201, 200);
+    s.frames(1);
+    EXPECT_EQ(dot->over, 0);
+}
+
 TEST(GuiElement, TextIsDrawnCentredInItsColourWithItsOutline) {
     GuiScenario s;
     s.load("OBJECT label { POSITION = \"100 100\" TXT = HHHH TEXTRGB = \"0 255 0\" TEXTOUTLINE = \"255 0 0\" "

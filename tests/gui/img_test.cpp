@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "datafile/text_style.h"
 #include "engine/draw.h"
 #include "engine/log.h"
 #include "engine/text.h"
@@ -150,6 +151,23 @@ TEST(GuiTextBox, WrapsGreedilyAndMeasures) {
               3 * engine::textHeight());
     EXPECT_EQ(drawStyledTextBox("one two three", -1000, -1000, wordsWidth + 1, "JUSTIFY", -1.0f, nullptr, 2),
               2 * lineHeight);
+}
+
+TEST(GuiTextBox, StyledLinesUseTheCurrentTextStyle) {
+    sqtest::Harness h;
+    engine::FontPtr font = getFont(kFontPath, 24);
+    setTextStyle(outlinedTextStyle);
+    h.runFrames(1, [&] { drawStyledTextBox("HHHH", 100, 100, 400, "CENTER", -1.0f, font, 0); });
+    setTextStyle(plainTextStyle);
+    int styled = 0, white = 0;
+    for (int x = 100; x < 500; ++x)
+        for (int y = 100; y < 140; ++y) {
+            Rgb p = h.pixel(x, y);
+            styled += p.near(Rgb(7, 255, 182), 30);
+            white += p.near(Rgb(255, 255, 255), 30);
+        }
+    EXPECT_GT(styled, 20);
+    EXPECT_EQ(white, 0);
 }
 
 TEST(GuiTextBox, AlignsEachLine) {
