@@ -5,6 +5,7 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "gui/gui_context.h"
 #include "screens/options.h"
 #include "screens/profile_manager.h"
 #include "shell/globals.h"
@@ -47,6 +48,15 @@ void pauseWhileSuspended() {
 
 } // namespace
 
+void shareFrameWithLayouts() {
+    GuiContext& context = guiContext();
+    context.frameDelta = frameDelta;
+    context.mouseX = mouse.x;
+    context.mouseY = mouse.y;
+    context.mouseLeftHolded = mouse.leftHolded;
+    context.mouseLeftPressed = mouse.leftPressed;
+}
+
 void frameTimingStep() {
     frameTimer->Update();
     frameDelta = frameTimer->CurrDelta();
@@ -56,6 +66,7 @@ void frameTimingStep() {
 void updateSystem() {
     frameTimingStep();
     mouse.update();
+    shareFrameWithLayouts();
     if (sound) sound->update();
     if (altDown() && engine::keyHit(engine::KEY_ENTER)) options->SwitchScreen();
     pauseWhileSuspended();
