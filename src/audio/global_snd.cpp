@@ -89,7 +89,7 @@ void TGlobalSnd::_setupSounds() {
         effect->url = gameDir + file->getString(key + "::url");
         effect->snd = engine::loadSound(effect->url);
         const double vol = file->getFloat(key + "::vol");
-        if (vol != 0) {
+        if (vol != 0 && std::isfinite(vol)) {
             effect->vol = static_cast<float>(vol);
             engine::debugLog("vol");
         }
