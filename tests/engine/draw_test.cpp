@@ -2,6 +2,7 @@
 
 #include "engine/display.h"
 #include "engine/draw.h"
+#include "engine/input.h"
 #include "support/harness.h"
 #include "support/pictures.h"
 
@@ -176,6 +177,33 @@ TEST(Draw, StateGettersReturnWhatWasSet) {
     EXPECT_EQ(engine::getOriginY(), 5);
     EXPECT_EQ(std::vector<int>({engine::clearRed(), engine::clearGreen(), engine::clearBlue()}),
               std::vector<int>({1, 2, 3}));
+}
+
+} // namespace
+
+namespace {
+
+// A wider window letterboxes the design screen: 1280 x 720 shows it at 0.9375 from x = 80.
+TEST(Draw, ALetterboxedWindowKeepsDesignCoordinates) {
+    sqtest::Harness h;
+    engine::openDisplay(1280, 720, 0, 60);
+    engine::pollEvents();
+    EXPECT_EQ(engine::graphicsWidth(), 1280);
+    EXPECT_EQ(engine::graphicsHeight(), 720);
+    auto image = sqtest::solidImage(100, 100, kWhite);
+    engine::midHandleImage(image);
+    h.runFrames(1, [&] {
+        engine::drawRect(0, 0, 10, 10);
+        engine::setRotation(45);
+        engine::drawImage(image, 512, 384);
+    });
+    EXPECT_EQ(h.pixel(5, 5), Rgb(255, 255, 255));
+    EXPECT_EQ(h.pixel(15, 5), Rgb(0, 0, 0));
+    EXPECT_EQ(h.pixel(512, 384), Rgb(255, 255, 255));
+    EXPECT_EQ(h.pixel(512, 384 - 65), Rgb(255, 255, 255)); // a corner of the turned square
+    EXPECT_EQ(h.pixel(512 - 60, 384 - 60), Rgb(0, 0, 0));
+    engine::openDisplay(1024, 768, 0, 60);
+    engine::pollEvents();
 }
 
 } // namespace
