@@ -25,7 +25,8 @@ struct Tint {
 
 // One destination pixel: the texel (tinted) blended over dst by the blend mode.
 template <int Mode> inline void blendPixel(uint32_t texel, uint32_t& dst, const Tint& tint) {
-    uint32_t a = div255((texel >> 24) * tint.alpha);
+    if (Mode != SDL_BLENDMODE_NONE && texel < 0x01000000u) return; // fully transparent
+    uint32_t a = tint.alpha == 255 ? texel >> 24 : div255((texel >> 24) * tint.alpha);
     if (Mode != SDL_BLENDMODE_NONE && a == 0) return;
     uint32_t sr = texel >> 16 & 0xff, sg = texel >> 8 & 0xff, sb = texel & 0xff;
     if (!tint.white) {
@@ -62,22 +63,53 @@ struct Mapping {
     double u0, v0, uPerX, vPerX, uPerY, vPerY;
 };
 
+// a / b rounded up, for b > 0.
+inline int64_t ceilDiv(int64_t a, int64_t b) {
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// Narrows [first, last) to the steps k where low <= start + k * step < high.
+void narrowSteps(int64_t start, int64_t step, int64_t low, int64_t high, int64_t& first, int64_t& last) {
+    if (step == 0) {
+        if (start < low || start >= high) last = first;
+        return;
+    }
+    int64_t from, to; // k in [from, to)
+    if (step > 0) {
+        from = ceilDiv(low - start, step);
+        to = ceilDiv(high - start, step);
+    } else {
+        from = ceilDiv(start - high + 1, -step);
+        to = ceilDiv(start - low + 1, -step);
+    }
+    first = std::max(first, from);
+    last = std::min(last, to);
+}
+
 template <int Mode>
 void fill(const SDL_Surface* pixels, const SDL_Rect& src, SDL_Surface* target, const SDL_Rect& area,
           const Mapping& map, const Tint& tint) {
     const int64_t duX = std::llround(map.uPerX * 65536.0), dvX = std::llround(map.vPerX * 65536.0);
-    const int64_t left = src.x, top = src.y, right = src.x + src.w, bottom = src.y + src.h;
+    const int64_t left = int64_t(src.x) << 16, top = int64_t(src.y) << 16;
+    const int64_t right = int64_t(src.x + src.w) << 16, bottom = int64_t(src.y + src.h) << 16;
+    const auto* texels = static_cast<const uint8_t*>(pixels->pixels);
+    const int64_t texelPitch = pixels->pitch;
     for (int y = area.y; y < area.y + area.h; ++y) {
         double cy = y + 0.5, cx = area.x + 0.5;
         int64_t u = std::llround((map.u0 + map.uPerX * cx + map.uPerY * cy) * 65536.0);
         int64_t v = std::llround((map.v0 + map.vPerX * cx + map.vPerY * cy) * 65536.0);
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch);
-        for (int x = area.x; x < area.x + area.w; ++x, u += duX, v += dvX) {
-            int64_t tu = u >> 16, tv = v >> 16;
-            if (tu < left || tu >= right || tv < top || tv >= bottom) continue;
-            const auto* texels = reinterpret_cast<const uint32_t*>(
-                static_cast<const uint8_t*>(pixels->pixels) + tv * pixels->pitch);
-            blendPixel<Mode>(texels[tu], row[x], tint);
+        // Only the stretch of the row that falls inside the source rectangle is visited.
+        int64_t first = 0, last = area.w;
+        narrowSteps(u, duX, left, right, first, last);
+        narrowSteps(v, dvX, top, bottom, first, last);
+        if (first >= last) continue;
+        u += first * duX;
+        v += first * dvX;
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch) + area.x;
+        for (int64_t x = first; x < last; ++x, u += duX, v += dvX) {
+            const auto* texelRow = reinterpret_cast<const uint32_t*>(texels + (v >> 16) * texelPitch);
+            blendPixel<Mode>(texelRow[u >> 16], row[x], tint);
         }
     }
 }
