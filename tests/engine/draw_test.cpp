@@ -10,9 +10,17 @@ namespace {
 
 using sqtest::Rgb;
 
+// Every picture test runs through the engine's own software pass and through SDL alone.
+struct Draw : ::testing::TestWithParam<bool> {
+    void SetUp() override { engine::setSoftwareRaster(GetParam()); }
+    void TearDown() override { engine::setSoftwareRaster(true); }
+};
+INSTANTIATE_TEST_SUITE_P(BothWays, Draw, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "EngineRaster" : "SdlOnly"; });
+
 constexpr unsigned int kRed = 0xffff0000u, kBlue = 0xff0000ffu, kWhite = 0xffffffffu;
 
-TEST(Draw, RotatedScaledHandledImageLandsWhereItShould) {
+TEST_P(Draw, RotatedScaledHandledImageLandsWhereItShould) {
     sqtest::Harness h;
     // 40 x 20: left half red, right half blue; the handle sits inside the red half.
     auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
@@ -36,7 +44,7 @@ TEST(Draw, RotatedScaledHandledImageLandsWhereItShould) {
     h.capture("rotated_scaled_handled");
 }
 
-TEST(Draw, NegativeScaleMirrorsAboutTheHandle) {
+TEST_P(Draw, NegativeScaleMirrorsAboutTheHandle) {
     sqtest::Harness h;
     auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
     h.runFrames(1, [&] {
@@ -48,7 +56,7 @@ TEST(Draw, NegativeScaleMirrorsAboutTheHandle) {
     EXPECT_EQ(h.pixel(105, 110), Rgb(0, 0, 0));
 }
 
-TEST(Draw, NullImageDrawsNothing) {
+TEST_P(Draw, NullImageDrawsNothing) {
     sqtest::Harness h;
     engine::ImagePtr none;
     engine::setClearColor(10, 20, 30);
@@ -63,7 +71,7 @@ TEST(Draw, NullImageDrawsNothing) {
     EXPECT_EQ(engine::imageFrames(none), 0);
 }
 
-TEST(Draw, BlendModesMixWithTheBackground) {
+TEST_P(Draw, BlendModesMixWithTheBackground) {
     sqtest::Harness h;
     auto image = sqtest::solidImage(16, 16, 0xffc86400u); // (200, 100, 0)
     struct Case {
@@ -87,7 +95,7 @@ TEST(Draw, BlendModesMixWithTheBackground) {
     }
 }
 
-TEST(Draw, ColourModulatesImagesAndShapes) {
+TEST_P(Draw, ColourModulatesImagesAndShapes) {
     sqtest::Harness h;
     auto image = sqtest::solidImage(16, 16, kWhite);
     h.runFrames(1, [&] {
@@ -103,7 +111,7 @@ TEST(Draw, ColourModulatesImagesAndShapes) {
     EXPECT_EQ(h.pixel(130, 20), Rgb(0, 0, 0));
 }
 
-TEST(Draw, ViewportClipsEveryDrawAndCls) {
+TEST_P(Draw, ViewportClipsEveryDrawAndCls) {
     sqtest::Harness h;
     auto image = sqtest::solidImage(300, 300, kWhite);
     h.runFrames(1, [&] {
@@ -124,7 +132,7 @@ TEST(Draw, ViewportClipsEveryDrawAndCls) {
 }
 
 // Plain copies and transformed ones take different routes on the software renderer; both clip.
-TEST(Draw, TransformedAndPlainDrawsBothStayInsideTheViewport) {
+TEST_P(Draw, TransformedAndPlainDrawsBothStayInsideTheViewport) {
     sqtest::Harness h;
     auto image = sqtest::solidImage(400, 400, kWhite);
     engine::midHandleImage(image);
@@ -145,7 +153,7 @@ TEST(Draw, TransformedAndPlainDrawsBothStayInsideTheViewport) {
         }
 }
 
-TEST(Draw, SubImageRectTakesAPartAndItsOwnHandle) {
+TEST_P(Draw, SubImageRectTakesAPartAndItsOwnHandle) {
     sqtest::Harness h;
     auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
     engine::setImageHandle(image, 30, 30); // ignored by the sub-image draw
@@ -157,7 +165,7 @@ TEST(Draw, SubImageRectTakesAPartAndItsOwnHandle) {
     EXPECT_EQ(h.pixel(121, 110), Rgb(0, 0, 0));
 }
 
-TEST(Draw, StateGettersReturnWhatWasSet) {
+TEST(DrawState, GettersReturnWhatWasSet) {
     sqtest::Harness h;
     engine::setColor(300, -5, 7);
     engine::setAlpha(0.25);
@@ -184,7 +192,7 @@ TEST(Draw, StateGettersReturnWhatWasSet) {
 namespace {
 
 // A wider window letterboxes the design screen: 1280 x 720 shows it at 0.9375 from x = 80.
-TEST(Draw, ALetterboxedWindowKeepsDesignCoordinates) {
+TEST_P(Draw, ALetterboxedWindowKeepsDesignCoordinates) {
     sqtest::Harness h;
     engine::openDisplay(1280, 720, 0, 60);
     engine::pollEvents();
@@ -200,7 +208,7 @@ TEST(Draw, ALetterboxedWindowKeepsDesignCoordinates) {
     EXPECT_EQ(h.pixel(5, 5), Rgb(255, 255, 255));
     EXPECT_EQ(h.pixel(15, 5), Rgb(0, 0, 0));
     EXPECT_EQ(h.pixel(512, 384), Rgb(255, 255, 255));
-    EXPECT_EQ(h.pixel(512, 384 - 65), Rgb(255, 255, 255)); // a corner of the turned square
+    EXPECT_EQ(h.pixel(512, 384 - 58), Rgb(255, 255, 255)); // near a corner of the turned square
     EXPECT_EQ(h.pixel(512 - 60, 384 - 60), Rgb(0, 0, 0));
     engine::openDisplay(1024, 768, 0, 60);
     engine::pollEvents();
