@@ -71,27 +71,39 @@ TEST_P(Draw, NullImageDrawsNothing) {
     EXPECT_EQ(engine::imageFrames(none), 0);
 }
 
-TEST_P(Draw, BlendModesMixWithTheBackground) {
+TEST_P(Draw, BlendModesColourAndAlphaMixWithTheBackground) {
     sqtest::Harness h;
     auto image = sqtest::solidImage(16, 16, 0xffc86400u); // (200, 100, 0)
+    engine::midHandleImage(image);
     struct Case {
         int blend;
         double alpha;
+        Rgb colour;
+        double rotation;
         Rgb expected;
     } cases[] = {
-        {engine::BLEND_SOLID, 0.5, {200, 100, 0}},   {engine::BLEND_ALPHA, 0.5, {150, 100, 50}},
-        {engine::BLEND_MASK, 1.0, {200, 100, 0}},    {engine::BLEND_LIGHT, 0.5, {200, 150, 100}},
-        {engine::BLEND_LIGHT, 1.0, {255, 200, 100}}, {engine::BLEND_SHADE, 1.0, {78, 39, 0}},
+        {engine::BLEND_SOLID, 0.5, {255, 255, 255}, 0, {200, 100, 0}},
+        {engine::BLEND_ALPHA, 0.5, {255, 255, 255}, 0, {150, 100, 50}},
+        {engine::BLEND_ALPHA, 0.5, {255, 255, 255}, 90, {150, 100, 50}},
+        {engine::BLEND_ALPHA, 1.0, {128, 255, 0}, 90, {100, 100, 0}},
+        {engine::BLEND_MASK, 1.0, {255, 255, 255}, 0, {200, 100, 0}},
+        {engine::BLEND_LIGHT, 0.5, {255, 255, 255}, 0, {200, 150, 100}},
+        {engine::BLEND_LIGHT, 1.0, {255, 255, 255}, 0, {255, 200, 100}},
+        {engine::BLEND_LIGHT, 1.0, {128, 255, 0}, 90, {200, 200, 100}},
+        {engine::BLEND_SHADE, 1.0, {255, 255, 255}, 0, {78, 39, 0}},
     };
     engine::setClearColor(100, 100, 100);
     for (const auto& c : cases) {
         h.runFrames(1, [&] {
             engine::setBlend(c.blend);
             engine::setAlpha(c.alpha);
-            engine::drawImage(image, 50, 50);
+            engine::setColor(c.colour.r, c.colour.g, c.colour.b);
+            engine::setRotation(c.rotation);
+            engine::drawImage(image, 58, 58);
         });
         EXPECT_TRUE(h.pixel(58, 58).near(c.expected, 2))
-            << "blend " << c.blend << " alpha " << c.alpha << ": " << h.pixel(58, 58);
+            << "blend " << c.blend << " alpha " << c.alpha << " colour " << c.colour << " rotation "
+            << c.rotation << ": " << h.pixel(58, 58);
     }
 }
 
