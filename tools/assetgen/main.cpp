@@ -4,6 +4,7 @@
 //   assetgen <output folder> [<contact sheet folder>]
 
 #include "groups.h"
+#include "preview.h"
 #include "style.h"
 
 #include <atomic>
@@ -86,7 +87,10 @@ int main(int argc, char** argv) {
         AssetSink sink(argv[1]);
         copyFonts(sink);
         runTasks(sink, allTasks());
-        if (argc >= 3) sink.writeContactSheets(argv[2]);
+        if (argc >= 3) {
+            previewGameScreen(sink, argv[1]);
+            sink.writeContactSheets(argv[2]);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;
