@@ -13,7 +13,8 @@ std::vector<std::string> splitQuoted(const std::string& text, const std::string&
 
 // As splitQuoted, and a double quote toggles a stretch that is not cut (the quotes stay).
 std::vector<std::string> splitOutsideStrings(const std::string& text, const std::string& separator,
-                                             const std::string& openQuote = "", const std::string& closeQuote = "");
+                                             const std::string& openQuote = "",
+                                             const std::string& closeQuote = "");
 
 // Cut at every single blank; two blanks give an empty word; a final empty word is dropped.
 std::vector<std::string> splitWords(const std::string& text);
@@ -28,4 +29,4 @@ std::vector<std::string> splitLines(const std::string& text);
 // The text without any double-quote characters.
 std::string stripQuotes(const std::string& text);
 
-}  // namespace datafile
+} // namespace datafile

@@ -13,4 +13,4 @@ bool virtualClockOn();
 void advanceClock(double ms);
 void setVirtualClock(double ms);
 
-}  // namespace engine
+} // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -36,9 +37,16 @@ bool appTerminate();
 // The window lost the focus (or was minimised).
 bool appSuspended();
 
+// Frames presented so far.
+long frameNumber();
+// Called by flip after each presented frame with the number of frames presented so far; the
+// frame just shown can still be read back (software renderer). The test harness drives its
+// scripts and observers from here; an empty function removes the hook.
+void setFrameHook(std::function<void(long)> hook);
+
 // Reads the current frame (design 1024 x 768) as RGBA rows and writes it as PNG.
 bool captureFrame(const std::string& pngPath);
 // Reads one pixel of the current frame as packed ARGB (for tests).
 unsigned int framePixel(int x, int y);
 
-}  // namespace engine
+} // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
-#include <string>
 #include "engine/font.h"
 #include "engine/image.h"
+#include <string>
 
 namespace engine {
 
@@ -25,12 +25,17 @@ void setOrigin(double x, double y);
 double getOriginX();
 double getOriginY();
 void setViewport(int x, int y, int w, int h);
+// The current viewport (the whole virtual screen unless one was set).
+void getViewport(int& x, int& y, int& w, int& h);
 void setClearColor(int r, int g, int b);
 int clearRed();
 int clearGreen();
 int clearBlue();
-void setFont(const FontPtr& font);  // nullptr selects the default font
+void setFont(const FontPtr& font); // nullptr selects the default font
 FontPtr getFont();
+// Back to the start state: white, alpha 1, alpha blending, no rotation, scale 1, origin 0,
+// whole viewport, black clear colour, default font.
+void resetDrawState();
 
 // The handle is subtracted, rotation and scale applied about the draw position, origin added.
 void drawImage(const ImagePtr& image, double x, double y, int frame = 0);
@@ -46,4 +51,4 @@ int textWidth(const std::string& text);
 // The current font's line height.
 int textHeight();
 
-}  // namespace engine
+} // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 enum ImageFlags { IMG_MASKED = 1, IMG_FILTERED = 2, IMG_MIPMAPPED = 4, IMG_DYNAMIC = 8, IMG_DEFAULT = -1 };
 
-class Image;  // opaque: a texture with frames and a handle
+class Image; // opaque: a texture with frames and a handle
 using ImagePtr = std::shared_ptr<Image>;
 
 // A missing or unreadable file gives nullptr and one log line. flags -1 = masked + filtered.
@@ -15,7 +15,7 @@ ImagePtr loadImage(const std::string& path, int flags = IMG_DEFAULT);
 ImagePtr loadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
                        int flags = IMG_DEFAULT);
 
-int imageWidth(const ImagePtr& image);   // one frame; 0 for null
+int imageWidth(const ImagePtr& image); // one frame; 0 for null
 int imageHeight(const ImagePtr& image);
 int imageFrames(const ImagePtr& image);
 void setImageHandle(const ImagePtr& image, double x, double y);
@@ -27,4 +27,4 @@ double imageHandleY(const ImagePtr& image);
 // Packed ARGB of a pixel of a dynamic image's frame 0 (0 outside or when not kept).
 unsigned int imagePixel(const ImagePtr& image, int x, int y);
 
-}  // namespace engine
+} // namespace engine

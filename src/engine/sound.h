@@ -6,7 +6,7 @@ namespace engine {
 
 class Sound;
 using SoundPtr = std::shared_ptr<Sound>;
-using Channel = int;  // -1 is no channel
+using Channel = int; // -1 is no channel
 
 enum SoundFlags { SOUND_LOOP = 1 };
 
@@ -33,4 +33,4 @@ void setChannelRate(Channel channel, double rate);
 bool channelPlaying(Channel channel);
 bool channelPaused(Channel channel);
 
-}  // namespace engine
+} // namespace engine

@@ -1,17 +1,160 @@
 #include "shell/startup.h"
 
+#include "engine/clock.h"
+#include "engine/display.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/random.h"
+#include "engine/text.h"
+#include "gui/enter_text.h"
+#include "gui/pop_up.h"
+#include "match3/main_game.h"
+#include "puzzles/art_puzzle.h"
+#include "puzzles/artifact_screen.h"
+#include "puzzles/give_artefact.h"
+#include "puzzles/mini_puzzle.h"
+#include "puzzles/mini_win.h"
+#include "puzzles/puzzle_picker.h"
+#include "screens/continue_quest.h"
+#include "screens/credits.h"
+#include "screens/level_summary.h"
+#include "screens/main_menu.h"
+#include "screens/map_screen.h"
+#include "screens/options.h"
+#include "screens/profile_manager.h"
+#include "screens/show_levels.h"
+#include "screens/story_screen.h"
+#include "screens/tutorial.h"
+#include "shell/control.h"
+#include "shell/globals.h"
+#include "shell/loading_screen.h"
+#include "shell/splash.h"
 
 namespace shell {
+
+namespace {
+
+bool flagFile(const char* name) {
+    return engine::fileType(name) != engine::FILE_MISSING;
+}
+
+void ensureDir(const std::string& path) {
+    if (engine::fileType(path) == engine::FILE_MISSING) engine::createDir(path);
+}
+
+// Lets every account of the machine write settings and profiles. On this platform the user
+// folder belongs to the player already, so there is nothing to grant.
+void grantAccess(const std::string&) {}
+
+// The picture the window shows as its icon (the same one the desktop entry uses).
+void setWindowIconFromAssets() {
+    engine::setWindowIcon(gameDir + "gfx/icon.png");
+}
+
+void loadCursorImages() {
+    pointImage = engine::loadImage(gameDir + "gfx/point.png");
+    engine::midHandleImage(pointImage);
+    cursorImage = engine::loadImage(gameDir + "gfx/gui/mouse.png");
+    engine::setImageHandle(cursorImage, 2, 2);
+}
+
+} // namespace
+
+void createGlobals() {
+    deltaTimers().clear();
+    frameTimer = TDeltaTime::Create(60.0f);
+    frameDelta = 1.0f;
+    mouse = TMouse();
+    currentProfile = nullptr;
+    where = 1;
+    lastScreen.clear();
+}
+
+void readFlagFiles() {
+    cheatsEnabled = flagFile("cheats.txt");
+    noSound = flagFile("noSound.txt");
+    noTutorial = flagFile("noTutorial.txt");
+    noLogo = flagFile("noLogo.txt");
+    noStory = flagFile("noStory.txt");
+}
+
+void setTitleFromFile() {
+    bool ok = false;
+    const std::string path = gameDir + "txt/" + language + "/name.txt";
+    const std::string title = engine::trim(engine::loadText(path, &ok));
+    if (!ok) engine::debugLog("Nie znaleziono pliku : " + path);
+    engine::setWindowTitle(ok ? title : productName);
+}
+
+void constructScreens() {
+    loadingScreen = std::make_shared<TLoadingScreen>();
+    options = std::make_shared<TOptions>();
+    profileManager = std::make_shared<TProfileManager>();
+    mainMenu = std::make_shared<TMainMenu>();
+    mainGame = std::make_shared<TMainGame>();
+    enterText = std::make_shared<TEnterText>();
+    popUp = std::make_shared<TPopUp>();
+    storyScreen = std::make_shared<TStoryScreen>();
+    mapScreen = std::make_shared<TMapScreen>();
+    levelSummary = std::make_shared<TLevelSummary>();
+    continueQuest = std::make_shared<TContinueQuest>();
+    credits = std::make_shared<TCredits>();
+    tutorial = std::make_shared<TTutorial>();
+    showLevels = std::make_shared<TShowLevels>();
+    splash = std::make_shared<TSplash>();
+    artifactScreen = std::make_shared<TArtifactScreen>();
+    giveArtefact = std::make_shared<TGiveArtefact>();
+    artPuzzle = std::make_shared<TArtPuzzle>();
+    puzzlePicker = std::make_shared<TPuzzlePicker>();
+    miniPuzzle = std::make_shared<TMiniPuzzle>();
+    miniWin = std::make_shared<TMiniWin>();
+}
+
+void prepareUserFolder() {
+    const std::string base = engine::userDataRoot();
+    ensureDir(base + "/hollowpine");
+    userDir = base + "/hollowpine/" + productName;
+    ensureDir(userDir);
+    if (engine::fileType(userDir + "/Data") == engine::FILE_MISSING) {
+        engine::createDir(userDir + "/Data");
+        grantAccess(userDir + "/Data");
+    }
+    if (engine::fileType(userDir + "/Profiles") == engine::FILE_MISSING) {
+        engine::createDir(userDir + "/Profiles");
+        grantAccess(userDir + "/Profiles");
+    }
+    userDir = engine::replaceAll(userDir, "\\", "/");
+}
+
+void startUp() {
+    createGlobals();
+    readFlagFiles();
+    productName = "SunstoneQuest";
+    setTitleFromFile();
+    constructScreens();
+    setWindowIconFromAssets();
+    prepareUserFolder();
+    engine::seedRandom(engine::millisecs());
+    options->initScreen();
+    setWindowIconFromAssets();
+    if (!noLogo) {
+        splash->setup();
+        splash->mainloop();
+    }
+    loadCursorImages();
+    loadingScreen->Setup();
+    loadingScreen->Mainloop();
+}
 
 int runGame(int, char**) {
     engine::enterExecutableFolder();
     try {
-        engine::debugLog("SunstoneQuest: the shell is not built yet");
+        startUp();
+        Control::mainloop();
     } catch (const engine::ProgramEnd&) {
     }
+    engine::showPointer();
     return 0;
 }
 
-}  // namespace shell
+} // namespace shell

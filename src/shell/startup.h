@@ -5,4 +5,15 @@ namespace shell {
 // Starts the game and runs it until the program ends; returns the process exit code.
 int runGame(int argc, char** argv);
 
-}  // namespace shell
+// The start-up sequence up to the main loop: globals, flags, window title, screens, user folder,
+// random seed, display, icon, splash, cursor images and the loading screen.
+void startUp();
+
+// The steps of start-up, for tests that need only part of it.
+void createGlobals();
+void readFlagFiles();
+void setTitleFromFile();
+void constructScreens();
+void prepareUserFolder();
+
+} // namespace shell

@@ -1,0 +1,279 @@
+#include "engine/display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/clock.h"
+#include "engine/draw_state.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/sdl_handles.h"
+#include "engine/text_cache.h"
+#include "engine/video.h"
+
+namespace engine {
+
+namespace {
+
+struct Display {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool software = false;
+    unsigned generation = 1;
+    long frames = 0;
+    bool fullscreen = false;
+    int requestedWidth = 0, requestedHeight = 0;
+    double virtualWidth = 1024.0, virtualHeight = 768.0;
+    double framePeriodMs = 1000.0 / 60.0;
+    double nextFrameMs = 0.0;
+    std::string title = "SunstoneQuest";
+    std::function<void(long)> frameHook;
+};
+
+Display display;
+
+double preciseNowMs() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) * 1000.0 /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+bool createWindowAndRenderer(int width, int height) {
+    Uint32 flags = SDL_WINDOW_SHOWN | (display.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      width, height, flags);
+    if (!display.window) {
+        debugLog(std::string("Cannot open the window : ") + SDL_GetError());
+        return false;
+    }
+    display.renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!display.renderer) display.renderer = SDL_CreateRenderer(display.window, -1, 0);
+    if (!display.renderer) {
+        debugLog(std::string("Cannot create the renderer : ") + SDL_GetError());
+        SDL_DestroyWindow(display.window);
+        display.window = nullptr;
+        return false;
+    }
+    SDL_RendererInfo info;
+    display.software =
+        SDL_GetRendererInfo(display.renderer, &info) == 0 && std::string(info.name) == "software";
+    return true;
+}
+
+void switchMode(int width, int height) {
+    if (display.fullscreen) {
+        SDL_SetWindowFullscreen(display.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(display.window, 0);
+        SDL_SetWindowSize(display.window, width, height);
+        SDL_SetWindowPosition(display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+}
+
+// Sleeps away what is left of the frame period; with vsync the wait is usually already spent.
+void paceFrame() {
+    if (virtualClockOn()) {
+        advanceClock(1000.0 / 60.0);
+        return;
+    }
+    double now = preciseNowMs();
+    if (display.nextFrameMs - now > 1.0) SDL_Delay(static_cast<Uint32>(display.nextFrameMs - now));
+    display.nextFrameMs += display.framePeriodMs;
+    now = preciseNowMs();
+    if (display.nextFrameMs < now - display.framePeriodMs) display.nextFrameMs = now + display.framePeriodMs;
+}
+
+// Real pixel of a virtual point, for reading the frame back.
+SDL_Point realPixel(int x, int y) {
+    SDL_Rect viewport;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetViewport(display.renderer, &viewport);
+    SDL_RenderGetScale(display.renderer, &scaleX, &scaleY);
+    return {static_cast<int>(std::floor((viewport.x + x) * scaleX)),
+            static_cast<int>(std::floor((viewport.y + y) * scaleY))};
+}
+
+} // namespace
+
+namespace video {
+SDL_Renderer* renderer() {
+    return display.renderer;
+}
+SDL_Window* window() {
+    return display.window;
+}
+bool isSoftware() {
+    return display.renderer && display.software;
+}
+unsigned generation() {
+    return display.generation;
+}
+long frameCount() {
+    return display.frames;
+}
+} // namespace video
+
+bool openDisplay(int width, int height, int depth, int hz) {
+    display.fullscreen = depth != 0;
+    display.requestedWidth = width;
+    display.requestedHeight = height;
+    display.framePeriodMs = 1000.0 / (hz > 0 ? hz : 60);
+    if (display.window) {
+        switchMode(width, height);
+        return true;
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        debugLog(std::string("Cannot start the video : ") + SDL_GetError());
+        return false;
+    }
+    if (!createWindowAndRenderer(width, height)) return false;
+    setVirtualResolution(display.virtualWidth, display.virtualHeight);
+    display.nextFrameMs = preciseNowMs() + display.framePeriodMs;
+    return true;
+}
+
+void closeDisplay() {
+    if (!display.window) return;
+    clearTextCache();
+    SDL_DestroyRenderer(display.renderer);
+    SDL_DestroyWindow(display.window);
+    display.renderer = nullptr;
+    display.window = nullptr;
+    ++display.generation;
+}
+
+bool displayOpen() {
+    return display.window != nullptr;
+}
+bool isFullscreen() {
+    return display.window && display.fullscreen;
+}
+
+void setWindowTitle(const std::string& title) {
+    display.title = title;
+    if (display.window) SDL_SetWindowTitle(display.window, title.c_str());
+}
+
+void setWindowIcon(const std::string& imagePath) {
+    if (!display.window) return;
+    SurfacePtr icon(IMG_Load(resolvePath(imagePath).c_str()));
+    if (!icon) {
+        debugLog("Cannot load the window icon : " + imagePath);
+        return;
+    }
+    SDL_SetWindowIcon(display.window, icon.get());
+}
+
+void setVirtualResolution(double width, double height) {
+    display.virtualWidth = width;
+    display.virtualHeight = height;
+    drawState().viewport = {0, 0, 0, 0};
+    if (!display.renderer) return;
+    SDL_RenderSetLogicalSize(display.renderer, static_cast<int>(std::ceil(width)),
+                             static_cast<int>(std::ceil(height)));
+    applyViewport();
+}
+
+double virtualWidth() {
+    return display.virtualWidth;
+}
+double virtualHeight() {
+    return display.virtualHeight;
+}
+
+int graphicsWidth() {
+    int w = display.requestedWidth, h = display.requestedHeight;
+    if (display.renderer) SDL_GetRendererOutputSize(display.renderer, &w, &h);
+    return w;
+}
+
+int graphicsHeight() {
+    int w = display.requestedWidth, h = display.requestedHeight;
+    if (display.renderer) SDL_GetRendererOutputSize(display.renderer, &w, &h);
+    return h;
+}
+
+void cls() {
+    if (!display.renderer) return;
+    const DrawState& state = drawState();
+    SDL_Rect area = viewportRect();
+    bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= std::ceil(display.virtualWidth) &&
+                 area.y + area.h >= std::ceil(display.virtualHeight);
+    if (whole) {
+        // Also blacks out the letterbox bars, which nothing else ever draws.
+        SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(display.renderer);
+    }
+    SDL_SetRenderDrawBlendMode(display.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(display.renderer, state.clearRed, state.clearGreen, state.clearBlue, 255);
+    SDL_RenderFillRect(display.renderer, &area);
+}
+
+void flip() {
+    if (display.renderer) SDL_RenderPresent(display.renderer);
+    ++display.frames;
+    evictUnusedText();
+    paceFrame();
+    if (display.frameHook) display.frameHook(display.frames);
+}
+
+long frameNumber() {
+    return display.frames;
+}
+
+void setFrameHook(std::function<void(long)> hook) {
+    display.frameHook = std::move(hook);
+}
+
+void showPointer() {
+    SDL_ShowCursor(SDL_ENABLE);
+}
+void hidePointer() {
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+void movePointer(int x, int y) {
+    if (!display.renderer) return;
+    int windowX = x, windowY = y;
+    SDL_RenderLogicalToWindow(display.renderer, static_cast<float>(x), static_cast<float>(y), &windowX,
+                              &windowY);
+    SDL_WarpMouseInWindow(display.window, windowX, windowY);
+}
+
+bool captureFrame(const std::string& pngPath) {
+    if (!display.renderer) return false;
+    SDL_Rect viewport;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetViewport(display.renderer, &viewport);
+    SDL_RenderGetScale(display.renderer, &scaleX, &scaleY);
+    int w = static_cast<int>(std::floor(viewport.w * scaleX));
+    int h = static_cast<int>(std::floor(viewport.h * scaleY));
+    SurfacePtr frame(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!frame) return false;
+    if (SDL_RenderReadPixels(display.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels,
+                             frame->pitch) != 0)
+        return false;
+    // The frame is opaque whatever the blending left in the alpha bytes.
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch);
+        for (int x = 0; x < w; ++x)
+            row[x] |= 0xff000000u;
+    }
+    if (IMG_SavePNG(frame.get(), pngPath.c_str()) != 0) {
+        debugLog("Cannot write the capture : " + pngPath);
+        return false;
+    }
+    return true;
+}
+
+unsigned int framePixel(int x, int y) {
+    if (!display.renderer) return 0;
+    SDL_Point real = realPixel(x, y);
+    SDL_Rect rect{real.x, real.y, 1, 1};
+    Uint32 pixel = 0;
+    if (SDL_RenderReadPixels(display.renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return 0;
+    return pixel | 0xff000000u;
+}
+
+} // namespace engine

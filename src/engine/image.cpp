@@ -1,0 +1,177 @@
+#include "engine/image.h"
+
+#include <SDL_image.h>
+
+#include "engine/files.h"
+#include "engine/image_data.h"
+#include "engine/log.h"
+#include "engine/video.h"
+
+namespace engine {
+
+namespace {
+
+int effectiveFlags(int flags) {
+    return flags == IMG_DEFAULT ? IMG_MASKED | IMG_FILTERED : flags;
+}
+
+// Exact black becomes transparent in pictures that carry no transparency of their own.
+void applyMask(SDL_Surface* argb) {
+    for (int y = 0; y < argb->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x)
+            if ((row[x] & 0x00ffffffu) == 0) row[x] = 0;
+    }
+}
+
+std::vector<SDL_Rect> cutCells(int stripWidth, int stripHeight, int cellWidth, int cellHeight, int firstCell,
+                               int cellCount) {
+    std::vector<SDL_Rect> frames;
+    int columns = cellWidth > 0 ? stripWidth / cellWidth : 0;
+    int rows = cellHeight > 0 ? stripHeight / cellHeight : 0;
+    for (int i = 0; i < cellCount; ++i) {
+        int cell = firstCell + i;
+        if (columns == 0 || cell < 0 || cell >= columns * rows) break;
+        frames.push_back({cell % columns * cellWidth, cell / columns * cellHeight, cellWidth, cellHeight});
+    }
+    return frames;
+}
+
+} // namespace
+
+Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags)
+    : frames_(std::move(frames)), flags_(flags), pixels_(std::move(pixels)) {
+    width_ = frames_.front().w;
+    height_ = frames_.front().h;
+    stripWidth_ = pixels_->w;
+    alpha_.resize(static_cast<size_t>(pixels_->w) * pixels_->h);
+    for (int y = 0; y < pixels_->h; ++y)
+        for (int x = 0; x < pixels_->w; ++x)
+            alpha_[static_cast<size_t>(y) * stripWidth_ + x] = argbAt(pixels_.get(), x, y) >> 24;
+}
+
+Image::~Image() {
+    if (texture_ && textureGeneration_ == video::generation() && video::renderer())
+        SDL_DestroyTexture(texture_);
+}
+
+const SDL_Rect& Image::frame(int index) const {
+    return index >= 0 && index < frameCount() ? frames_[index] : frames_.front();
+}
+
+SDL_Texture* Image::texture() {
+    if (texture_ && textureGeneration_ == video::generation()) return texture_;
+    texture_ = nullptr;
+    SDL_Renderer* renderer = video::renderer();
+    if (!renderer || !pixels_) return nullptr;
+    texture_ = SDL_CreateTextureFromSurface(renderer, pixels_.get());
+    if (!texture_) return nullptr;
+    textureGeneration_ = video::generation();
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, flags_ & IMG_FILTERED ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (!(flags_ & IMG_DYNAMIC) && !video::isSoftware()) pixels_.reset();
+    return texture_;
+}
+
+Uint8 Image::alphaAt(int index, int x, int y) const {
+    const SDL_Rect& cell = frame(index);
+    if (x < 0 || y < 0 || x >= cell.w || y >= cell.h) return 0;
+    return alpha_[static_cast<size_t>(cell.y + y) * stripWidth_ + cell.x + x];
+}
+
+Uint32 Image::pixelAt(int x, int y) const {
+    const SDL_Rect& cell = frames_.front();
+    if (!(flags_ & IMG_DYNAMIC) || !pixels_ || x < 0 || y < 0 || x >= cell.w || y >= cell.h) return 0;
+    return argbAt(pixels_.get(), cell.x + x, cell.y + y);
+}
+
+ImagePtr makeImage(SurfacePtr argb, bool ownAlpha, int cellWidth, int cellHeight, int firstCell,
+                   int cellCount, int flags) {
+    if (!argb) return nullptr;
+    flags = effectiveFlags(flags);
+    if ((flags & IMG_MASKED) && !ownAlpha) applyMask(argb.get());
+    std::vector<SDL_Rect> frames = cutCells(argb->w, argb->h, cellWidth, cellHeight, firstCell, cellCount);
+    if (frames.empty()) return nullptr;
+    return std::make_shared<Image>(std::move(argb), std::move(frames), flags);
+}
+
+SurfacePtr decodePicture(const std::string& path, bool& ownAlpha) {
+    bool found = false;
+    std::string bytes = loadBytes(path, &found);
+    if (!found) {
+        debugLog("Cannot find image : " + path);
+        return nullptr;
+    }
+    SDL_RWops* stream =
+        bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // Only the two formats the game ships are decoded; anything else is damage.
+    SurfacePtr decoded;
+    std::string problem = "not a PNG or JPEG picture";
+    if (stream && IMG_isPNG(stream))
+        decoded.reset(IMG_LoadPNG_RW(stream));
+    else if (stream && IMG_isJPG(stream))
+        decoded.reset(IMG_LoadJPG_RW(stream));
+    if (stream && !decoded && (IMG_isPNG(stream) || IMG_isJPG(stream))) problem = IMG_GetError();
+    if (stream) SDL_RWclose(stream);
+    SurfacePtr argb = decoded ? toArgb(decoded.get()) : nullptr;
+    if (decoded && !argb) problem = SDL_GetError();
+    if (!argb || argb->w <= 0 || argb->h <= 0) {
+        debugLog("Cannot load image : " + path + " (" + problem + ")");
+        return nullptr;
+    }
+    ownAlpha = hasOwnAlpha(decoded.get());
+    return argb;
+}
+
+ImagePtr loadImage(const std::string& path, int flags) {
+    bool ownAlpha = false;
+    SurfacePtr argb = decodePicture(path, ownAlpha);
+    if (!argb) return nullptr;
+    int w = argb->w, h = argb->h;
+    return makeImage(std::move(argb), ownAlpha, w, h, 0, 1, flags);
+}
+
+ImagePtr loadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
+                       int flags) {
+    bool ownAlpha = false;
+    SurfacePtr argb = decodePicture(path, ownAlpha);
+    if (!argb) return nullptr;
+    ImagePtr image = makeImage(std::move(argb), ownAlpha, cellWidth, cellHeight, firstCell, cellCount, flags);
+    if (!image) debugLog("Cannot cut animation cells of : " + path);
+    return image;
+}
+
+int imageWidth(const ImagePtr& image) {
+    return image ? image->width() : 0;
+}
+int imageHeight(const ImagePtr& image) {
+    return image ? image->height() : 0;
+}
+int imageFrames(const ImagePtr& image) {
+    return image ? image->frameCount() : 0;
+}
+
+void setImageHandle(const ImagePtr& image, double x, double y) {
+    if (!image) return;
+    image->handleX = x;
+    image->handleY = y;
+}
+
+void midHandleImage(const ImagePtr& image) {
+    if (!image) return;
+    image->handleX = image->width() / 2;
+    image->handleY = image->height() / 2;
+}
+
+double imageHandleX(const ImagePtr& image) {
+    return image ? image->handleX : 0.0;
+}
+double imageHandleY(const ImagePtr& image) {
+    return image ? image->handleY : 0.0;
+}
+
+unsigned int imagePixel(const ImagePtr& image, int x, int y) {
+    return image ? image->pixelAt(x, y) : 0;
+}
+
+} // namespace engine

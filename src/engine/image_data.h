@@ -1,0 +1,60 @@
+#pragma once
+// Engine-internal: an image is one texture holding every frame, cut by source rectangles.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/image.h"
+#include "engine/sdl_handles.h"
+
+namespace engine {
+
+class Image {
+  public:
+    // pixels: 32-bit ARGB of the whole strip; frames are cells of it.
+    Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags);
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int frameCount() const { return static_cast<int>(frames_.size()); }
+    int flags() const { return flags_; }
+    // The source rectangle of a frame (frame 0 when out of range).
+    const SDL_Rect& frame(int index) const;
+
+    double handleX = 0.0;
+    double handleY = 0.0;
+
+    // The texture for the current renderer, made on first use; nullptr without a display.
+    SDL_Texture* texture();
+    // The 32-bit ARGB pixels while kept: for dynamic images, under the software renderer (which
+    // draws from them) and until a texture exists.
+    const SDL_Surface* pixels() const { return pixels_.get(); }
+    // Alpha of pixel (x, y) of a frame; 0 outside it.
+    Uint8 alphaAt(int frame, int x, int y) const;
+    // ARGB of a pixel of frame 0 when the pixels are kept (dynamic images), else 0.
+    Uint32 pixelAt(int x, int y) const;
+
+  private:
+    std::vector<SDL_Rect> frames_;
+    int width_ = 0;
+    int height_ = 0;
+    int flags_ = 0;
+    SurfacePtr pixels_;        // kept for dynamic images, and until the texture exists
+    std::vector<Uint8> alpha_; // alpha of every pixel of the strip, for collisions
+    int stripWidth_ = 0;
+    SDL_Texture* texture_ = nullptr;
+    unsigned textureGeneration_ = 0;
+};
+
+// Makes an image of a surface: applies the mask rule, cuts cells and keeps what the flags ask.
+ImagePtr makeImage(SurfacePtr argb, bool ownAlpha, int cellWidth, int cellHeight, int firstCell,
+                   int cellCount, int flags);
+
+// Decodes a PNG or JPEG file into a 32-bit ARGB surface; ownAlpha tells whether it had alpha.
+SurfacePtr decodePicture(const std::string& path, bool& ownAlpha);
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#include "engine/text_cache.h"
+
+#include <map>
+#include <utility>
+
+#include "engine/font_data.h"
+#include "engine/sdl_handles.h"
+#include "engine/video.h"
+
+namespace engine {
+
+namespace {
+
+// Strings not drawn for this many presented frames are dropped.
+constexpr long kFramesKept = 3;
+
+struct Entry {
+    CachedText text;
+    long lastUsed = 0;
+};
+
+std::map<std::pair<long, std::string>, Entry> cache;
+
+CachedText render(Font& font, const std::string& text) {
+    SDL_Renderer* renderer = video::renderer();
+    SurfacePtr surface(TTF_RenderUTF8_Blended(font.face(), text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!surface) return {};
+    CachedText made;
+    made.texture = SDL_CreateTextureFromSurface(renderer, surface.get());
+    made.width = surface->w;
+    made.height = surface->h;
+    if (made.texture) SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);
+    return made;
+}
+
+} // namespace
+
+CachedText cachedText(Font& font, const std::string& text) {
+    if (text.empty() || !video::renderer()) return {};
+    auto key = std::make_pair(font.id(), text);
+    auto it = cache.find(key);
+    if (it == cache.end()) it = cache.emplace(std::move(key), Entry{render(font, text), 0}).first;
+    it->second.lastUsed = video::frameCount();
+    return it->second.text;
+}
+
+void evictUnusedText() {
+    long now = video::frameCount();
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (now - it->second.lastUsed > kFramesKept) {
+            if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void clearTextCache() {
+    for (auto& [key, entry] : cache)
+        if (entry.text.texture) SDL_DestroyTexture(entry.text.texture);
+    cache.clear();
+}
+
+int cachedTextCount() {
+    return static_cast<int>(cache.size());
+}
+
+} // namespace engine

@@ -1,0 +1,5 @@
+#pragma once
+#include "shell/ekran.h"
+
+// The picker of the ten picture puzzles.
+class TPuzzlePicker : public TEkran {};

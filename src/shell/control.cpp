@@ -1,0 +1,69 @@
+#include "shell/control.h"
+
+#include <utility>
+
+#include "engine/log.h"
+#include "screens/profile.h"
+#include "screens/story_screen.h"
+#include "shell/globals.h"
+
+namespace {
+
+// The story part told when the quest reaches these levels after the map.
+constexpr std::pair<int, int> storyLevels[] = {{1, 1},  {10, 2}, {24, 3}, {34, 4}, {50, 5},
+                                               {60, 6}, {70, 7}, {80, 8}, {90, 9}, {96, 10}};
+
+[[noreturn]] void screenChangeFailed() {
+    engine::debugLog("zwrocono wartosc 0 z ekranu " + lastScreen);
+    engine::messageBox("Some bug with screen changing - lastScreen:" + lastScreen);
+    engine::endProgram();
+}
+
+} // namespace
+
+std::vector<Control::Route>& Control::routes() {
+    static std::vector<Route> table = {
+        {1, "mainMenu", nullptr},
+        {2, "mainGame", nullptr},
+        {3, "StoryScreen", nullptr},
+        {4, "MapScreen", nullptr},
+        {5, "CREDITS", nullptr},
+        {6, "Puzzle", nullptr},
+        {101, "StartNewGame", nullptr},
+        {102, "QuestNextLevel", nullptr},
+        {103, "Continuing after map", [] { return CHECK_AfterMap(); }},
+        {104, "Continueing game", nullptr},
+    };
+    return table;
+}
+
+void Control::mainloop() {
+    for (;;)
+        dispatchOnce();
+}
+
+void Control::dispatchOnce() {
+    engine::debugLog("where = " + std::to_string(where));
+    const Route* route = nullptr;
+    for (const auto& row : routes())
+        if (row.code == where) route = &row;
+    // Codes outside the table never come from a finished screen: treat one like a missing destination.
+    if (!route) screenChangeFailed();
+    lastScreen = route->label;
+    if (!route->action) {
+        engine::debugLog("The screen " + lastScreen + " is not built yet: the game ends here.");
+        engine::endProgram();
+    }
+    where = route->action();
+    if (where == 0) screenChangeFailed();
+}
+
+int Control::CHECK_AfterMap() {
+    const int level = currentProfile ? currentProfile->questLevelId : 0;
+    for (const auto& [storyLevel, part] : storyLevels)
+        if (level == storyLevel) {
+            storyScreen->LoadStory(part);
+            return 3;
+        }
+    return 2;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+// The outermost control: runs the screen whose code is in `where`, takes the code it returns
+// as the next one, and so on until the program ends.
+class Control {
+  public:
+    // One row of the dispatch: a screen code, the label logged and shown on errors, and the
+    // action that runs the screen or quest step and returns the next code. A row whose screen
+    // is not built yet has no action.
+    struct Route {
+        int code;
+        std::string label;
+        std::function<int()> action;
+    };
+
+    // Runs the dispatch until the program ends (through engine::endProgram).
+    [[noreturn]] static void mainloop();
+    // Runs the row of `where` once and stores its result in `where`; ends the program when the
+    // result is 0 or when the row's screen is not built yet.
+    static void dispatchOnce();
+    // The code to use after the map: the story screen at the story levels, else the game.
+    static int CHECK_AfterMap();
+
+    // The dispatch table; each screen's action is plugged in here once the screen is built.
+    static std::vector<Route>& routes();
+};

@@ -1,0 +1,32 @@
+#include "shell/ekran.h"
+
+#include "engine/draw.h"
+#include "shell/easing.h"
+#include "shell/system_step.h"
+
+void TEkran::_drawFade() {
+    engine::setColor(0, 0, 0);
+    engine::setBlend(engine::BLEND_ALPHA);
+    engine::setAlpha(fade);
+    engine::setScale(1, 1);
+    engine::setRotation(0);
+    engine::drawRect(0, 0, 1024, 768);
+    engine::setColor(255, 255, 255);
+}
+
+void TEkran::_drawGui() {}
+
+void TEkran::_updateAlpha() {
+    easeToward(alpha, dAlpha, aSpeed);
+}
+
+void TEkran::_updateFade() {
+    easeToward(fade, dFade, fSpeed);
+}
+
+void TEkran::_updateGui() {}
+
+void TEkran::_prepareDelta() {
+    for (int i = 0; i < 101; ++i)
+        frameTimingStep();
+}

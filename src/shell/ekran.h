@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+
+class TGui;
+
+// The base of every screen: a GUI layout, a whole-screen transparency and a black fade overlay
+// that ease toward their targets, and the result code the screen's run loop returns. Each
+// screen runs its own loop: prepare, then clear / update / draw / flipScreen / react to
+// clicks until it has faded out to black.
+class TEkran {
+  public:
+    int id = 0;
+    std::shared_ptr<TGui> gui;
+    float alpha = 1.0f;
+    float dAlpha = 1.0f;
+    float aSpeed = 0.05f;
+    float fade = 0.0f;
+    float dFade = 0.0f;
+    float fSpeed = 0.05f;
+    int wynik = 0;
+    int _exit = 0;
+    int showMe = 0;
+
+    virtual ~TEkran() = default;
+
+    // Loads the screen's resources once, from the loading screen.
+    virtual void setup() {}
+    virtual void _drawFade();
+    virtual void _drawGui();
+    virtual void draw() {}
+    virtual void _updateAlpha();
+    virtual void _updateFade();
+    virtual void _updateGui();
+    virtual void _updateControl() {}
+    virtual void update() {}
+    // Runs the frame-timing step many times so that time spent loading before the screen
+    // starts does not become one huge first animation step.
+    virtual void _prepareDelta();
+
+    // True once the black overlay has fully covered the screen on its way out.
+    bool fadedOut() const { return fade == 1.0f && dFade == 1.0f; }
+};

@@ -1,0 +1,119 @@
+#include "shell/loading_screen.h"
+
+#include <memory>
+
+#include "datafile/txt_file.h"
+#include "engine/clock.h"
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "gui/enter_text.h"
+#include "gui/pop_up.h"
+#include "match3/main_game.h"
+#include "puzzles/art_puzzle.h"
+#include "puzzles/artifact_screen.h"
+#include "puzzles/give_artefact.h"
+#include "screens/continue_quest.h"
+#include "screens/credits.h"
+#include "screens/level_summary.h"
+#include "screens/main_menu.h"
+#include "screens/map_screen.h"
+#include "screens/options.h"
+#include "screens/profile_manager.h"
+#include "screens/show_levels.h"
+#include "screens/story_screen.h"
+#include "screens/tutorial.h"
+#include "shell/globals.h"
+#include "shell/logo.h"
+#include "shell/system_step.h"
+
+void TLoadingScreen::Setup() {
+    auto texts = loadTextFile(gameDir + "txt/#LANG#/game.txt");
+    pauseText = getTextLine(texts, 1);
+    txtLoading = getTextLine(texts, 2);
+    font = engine::loadFont(gameDir + "gfx/fonts/font1.ttf", 20);
+    pauseFont = engine::loadFont(gameDir + "gfx/fonts/font1.ttf", 72);
+    background = engine::loadImage(gameDir + "gfx/gui/loadingScreen/background.jpg");
+    bar0 = engine::loadImage(gameDir + "gfx/gui/loadingScreen/bar0.png");
+    img = engine::loadImage(gameDir + "gfx/gui/loadingScreen/bar1.png");
+    maxProgress = 29;
+    p = 0;
+    logo = std::make_shared<TLogo>();
+    TLogo::Setup();
+}
+
+void TLoadingScreen::drawProgress() {
+    engine::setAlpha(1);
+    const double fraction = static_cast<double>(p) / maxProgress;
+    const double width = fraction * engine::imageWidth(img);
+    const double height = engine::imageHeight(img);
+    engine::drawSubImageRect(img, 512 - engine::imageWidth(bar0) / 2, 700, width, height, 0, 0, width,
+                             height);
+}
+
+void TLoadingScreen::draw2() {
+    engine::setAlpha(1);
+    engine::setBlend(engine::BLEND_ALPHA);
+    engine::setRotation(0);
+    engine::setScale(1, 1);
+    engine::setColor(255, 255, 255);
+    engine::drawImage(background, 0, 0);
+    engine::drawImage(bar0, 512 - engine::imageWidth(bar0) / 2, 700);
+    drawProgress();
+    engine::setColor(0, 0, 0);
+    engine::setAlpha(1);
+    engine::setFont(font);
+    engine::drawText(txtLoading, 512 - engine::textWidth(txtLoading) / 2, 704);
+    engine::setColor(255, 255, 255);
+}
+
+void TLoadingScreen::draw() {
+    engine::cls();
+    draw2();
+    flipScreen(0);
+    p += 1;
+}
+
+std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
+    // Steps without an action belong to parts of the game that do not load anything yet;
+    // they still take their frame, so the bar always has its 29 frames.
+    return {
+        {"main menu", [] { mainMenu->setup(); }},
+        {"chip images", nullptr},
+        {"tile images", nullptr},
+        {"sounds", nullptr},
+        {"chip frames", nullptr},
+        {"game screen", [] { mainGame->setup(); }},
+        {"options", [] { options->setup(); }},
+        {"extra frame", nullptr},
+        {"profiles", nullptr},
+        {"profile manager", [] { profileManager->setup(); }},
+        {"music", nullptr},
+        {"text entry", [] { enterText->setup(); }},
+        {"pop-up", [] { popUp->setup(); }},
+        {"story screen", [] { storyScreen->setup(); }},
+        {"music", nullptr},
+        {"map screen", [] { mapScreen->setup(); }},
+        {"level summary", [] { levelSummary->setup(); }},
+        {"captions", nullptr},
+        {"music", nullptr},
+        {"continue dialog", [] { continueQuest->setup(); }},
+        {"artifact screen", [] { artifactScreen->setup(); }},
+        {"particles", nullptr},
+        {"music", nullptr},
+        {"credits", [] { credits->setup(); }},
+        {"tutorial", [] { tutorial->setup(); }},
+        {"level browser", [] { showLevels->setup(); }},
+        {"artifact award", [] { giveArtefact->setup(); }},
+        {"jigsaw", [] { artPuzzle->setup(); }},
+    };
+}
+
+void TLoadingScreen::Mainloop() {
+    draw();
+    for (const auto& step : loadingSteps()) {
+        if (step.run) step.run();
+        draw();
+    }
+    _prepareDelta();
+    logo->startTime = engine::millisecs() + 500;
+}

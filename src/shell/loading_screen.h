@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/font.h"
+#include "engine/image.h"
+#include "shell/ekran.h"
+
+// The loading screen: a background and a progress bar that grows by one step per frame while
+// every screen loads its resources. It also makes the title logo and the pause text.
+class TLoadingScreen : public TEkran {
+  public:
+    engine::ImagePtr background;
+    engine::ImagePtr bar0;
+    engine::ImagePtr img;
+    int p = 0;
+    int maxProgress = 29;
+    std::string txtLoading;
+    engine::FontPtr font;
+
+    void Setup();
+    void drawProgress();
+    void draw2();
+    void draw() override;
+    void Mainloop();
+
+    // One loading step: what it loads, and the call that loads it.
+    struct LoadingStep {
+        std::string name;
+        std::function<void()> run;
+    };
+    // The steps in the order they run; a frame is drawn before the first and after each.
+    static std::vector<LoadingStep> loadingSteps();
+};

@@ -1,0 +1,47 @@
+#include "shell/mouse.h"
+
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "screens/options.h"
+#include "shell/globals.h"
+#include "shell/virtual_screen.h"
+
+void TMouse::clear() {
+    leftPressed = rightPressed = midPressed = 0;
+    leftHolded = rightHolded = midHolded = 0;
+}
+
+void TMouse::update() {
+    const float oldX = x, oldY = y, oldZ = z;
+    x = virtualMouseX();
+    y = virtualMouseY();
+    leftPressed = engine::mouseHit(1);
+    rightPressed = engine::mouseHit(2);
+    midPressed = engine::mouseHit(3);
+    leftHolded = engine::mouseDown(1) ? 1 : 0;
+    rightHolded = engine::mouseDown(2) ? 1 : 0;
+    midHolded = engine::mouseDown(3) ? 1 : 0;
+    z = static_cast<float>(engine::mouseZ());
+    vx = x - oldX;
+    vy = y - oldY;
+    vz = z - oldZ;
+}
+
+void TMouse::draw() {
+    if (!options || options->customCursor == 0) {
+        engine::showPointer();
+        return;
+    }
+    engine::hidePointer();
+    engine::setScale(1, 1);
+    engine::setAlpha(1);
+    engine::setRotation(0);
+    engine::setBlend(engine::BLEND_ALPHA);
+    engine::setColor(255, 255, 255);
+    if (cursorImage) engine::drawImage(cursorImage, x, y);
+}
+
+int TMouse::inRect(float rx, float ry, float rw, float rh) const {
+    return rx <= x && x <= rx + rw && ry <= y && y <= ry + rh ? 1 : 0;
+}

@@ -1,0 +1,62 @@
+#include "shell/splash.h"
+
+#include "engine/clock.h"
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "engine/files.h"
+#include "shell/globals.h"
+#include "shell/system_step.h"
+
+void TSplash::setup() {
+    images.clear();
+    for (int i = 0; i < 5; ++i) {
+        const std::string base = gameDir + "gfx/branding/splash" + std::to_string(i);
+        for (const char* extension : {".png", ".jpg"})
+            if (engine::fileType(base + extension) == engine::FILE_REGULAR) {
+                if (auto image = engine::loadImage(base + extension)) images.push_back(image);
+                break;
+            }
+    }
+    actN = 0;
+}
+
+void TSplash::mainloop() {
+    if (images.empty()) return;
+    fade = 1;
+    dFade = 0;
+    nextFrame = engine::millisecs() + timeFrame;
+    _prepareDelta();
+    while (!(fadedOut() && actN >= static_cast<int>(images.size()))) {
+        engine::cls();
+        update();
+        draw();
+        flipScreen(0);
+        if (mouse.leftPressed > 0) dFade = 1;
+    }
+}
+
+void TSplash::update() {
+    updateSystem();
+    _updateFade();
+    if (engine::millisecs() > nextFrame) dFade = 1;
+    if (fadedOut()) {
+        actN += 1;
+        nextFrame = engine::millisecs() + timeFrame;
+        if (actN < static_cast<int>(images.size())) dFade = 0;
+    }
+}
+
+void TSplash::draw() {
+    engine::setColor(255, 255, 255);
+    engine::setScale(1, 1);
+    engine::setBlend(engine::BLEND_ALPHA);
+    engine::setRotation(0);
+    engine::setAlpha(1);
+    if (actN < 0 || actN >= static_cast<int>(images.size())) return;
+    engine::drawImage(images[actN], 0, 0);
+    engine::setColor(0, 0, 0);
+    engine::setAlpha(fade);
+    engine::drawRect(0, 0, 1024, 768);
+    engine::setColor(255, 255, 255);
+    engine::setAlpha(1);
+}

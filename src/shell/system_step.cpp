@@ -1,0 +1,76 @@
+#include "shell/system_step.h"
+
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "screens/options.h"
+#include "screens/profile_manager.h"
+#include "shell/globals.h"
+#include "shell/virtual_screen.h"
+
+namespace {
+
+bool altDown() {
+    return engine::keyDown(engine::KEY_LALT) || engine::keyDown(engine::KEY_RALT);
+}
+
+[[noreturn]] void endAtOnce() {
+    engine::showPointer();
+    engine::endProgram();
+}
+
+void drawPauseText() {
+    engine::setColor(255, 255, 255);
+    engine::setAlpha(1);
+    engine::setBlend(engine::BLEND_ALPHA);
+    engine::setScale(1, 1);
+    engine::setRotation(0);
+    engine::setFont(pauseFont);
+    const int x = 512 - engine::textWidth(pauseText) / 2;
+    const int y = 384 - engine::textHeight() / 2;
+    engine::drawText(pauseText, x, y);
+}
+
+// While the window has lost the focus only the pause text is shown; the timer keeps running
+// so that animations do not jump when the game resumes.
+void pauseWhileSuspended() {
+    while (engine::appSuspended()) {
+        engine::cls();
+        frameTimingStep();
+        drawPauseText();
+        engine::flip();
+        if (engine::appTerminate()) endAtOnce();
+    }
+}
+
+} // namespace
+
+void frameTimingStep() {
+    frameTimer->Update();
+    frameDelta = frameTimer->CurrDelta();
+    engine::pollEvents();
+}
+
+void updateSystem() {
+    frameTimingStep();
+    mouse.update();
+    if (altDown() && engine::keyHit(engine::KEY_ENTER)) options->SwitchScreen();
+    pauseWhileSuspended();
+    if (engine::appTerminate() || (engine::keyDown(engine::KEY_LALT) && engine::keyHit(engine::KEY_F4)))
+        endAtOnce();
+}
+
+void flipScreen(int showCursor) {
+    if (showCursor == 0)
+        engine::hidePointer();
+    else
+        mouse.draw();
+    engine::flip();
+    clearVirtualBorders();
+}
+
+void saveAll() {
+    options->SaveSettings();
+    profileManager->saveProfiles();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// The helpers every screen calls each frame.
+
+// Samples the frame timer into frameDelta, then lets the platform deliver window and input events.
+void frameTimingStep();
+// The shared per-frame step at the start of every screen's update: timing, mouse, Alt+Enter,
+// the pause while the window is inactive, and the immediate end on close or Alt+F4 (nothing saved).
+void updateSystem();
+// Draws the cursor (or hides the pointer when showCursor is 0), presents the frame and clears the next.
+void flipScreen(int showCursor);
+// Writes the settings and every profile.
+void saveAll();

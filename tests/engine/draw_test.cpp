@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "support/harness.h"
+#include "support/pictures.h"
+
+namespace {
+
+using sqtest::Rgb;
+
+constexpr unsigned int kRed = 0xffff0000u, kBlue = 0xff0000ffu, kWhite = 0xffffffffu;
+
+TEST(Draw, RotatedScaledHandledImageLandsWhereItShould) {
+    sqtest::Harness h;
+    // 40 x 20: left half red, right half blue; the handle sits inside the red half.
+    auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
+    engine::setImageHandle(image, 10, 5);
+    h.runFrames(1, [&] {
+        engine::setOrigin(5, 7);
+        engine::setScale(2, 2);
+        engine::setRotation(90);
+        engine::drawImage(image, 300, 200);
+    });
+    // Clockwise by 90 degrees: image (u, v) lands on (305 - 2 (v - 5), 207 + 2 (u - 10)).
+    struct Probe {
+        int x, y;
+        Rgb expected;
+    } probes[] = {
+        {295, 195, {255, 0, 0}}, {295, 240, {0, 0, 255}}, {278, 188, {255, 0, 0}}, {312, 260, {0, 0, 255}},
+        {325, 200, {0, 0, 0}},   {295, 183, {0, 0, 0}},   {295, 270, {0, 0, 0}},   {270, 220, {0, 0, 0}},
+    };
+    for (const auto& p : probes)
+        EXPECT_EQ(h.pixel(p.x, p.y), p.expected) << "at " << p.x << ", " << p.y;
+    h.capture("rotated_scaled_handled");
+}
+
+TEST(Draw, NegativeScaleMirrorsAboutTheHandle) {
+    sqtest::Harness h;
+    auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
+    h.runFrames(1, [&] {
+        engine::setScale(-1, 1);
+        engine::drawImage(image, 100, 100);
+    });
+    EXPECT_EQ(h.pixel(95, 110), Rgb(255, 0, 0));
+    EXPECT_EQ(h.pixel(65, 110), Rgb(0, 0, 255));
+    EXPECT_EQ(h.pixel(105, 110), Rgb(0, 0, 0));
+}
+
+TEST(Draw, NullImageDrawsNothing) {
+    sqtest::Harness h;
+    engine::ImagePtr none;
+    engine::setClearColor(10, 20, 30);
+    h.runFrames(1, [&] {
+        engine::drawImage(none, 0, 0);
+        engine::drawImageRect(none, 0, 0, 1024, 768);
+        engine::drawSubImageRect(none, 0, 0, 1024, 768, 0, 0, 10, 10);
+    });
+    for (auto [x, y] : {std::pair{0, 0}, {512, 384}, {1023, 767}})
+        EXPECT_EQ(h.pixel(x, y), Rgb(10, 20, 30));
+    EXPECT_EQ(engine::imageWidth(none), 0);
+    EXPECT_EQ(engine::imageFrames(none), 0);
+}
+
+TEST(Draw, BlendModesMixWithTheBackground) {
+    sqtest::Harness h;
+    auto image = sqtest::solidImage(16, 16, 0xffc86400u); // (200, 100, 0)
+    struct Case {
+        int blend;
+        double alpha;
+        Rgb expected;
+    } cases[] = {
+        {engine::BLEND_SOLID, 0.5, {200, 100, 0}},   {engine::BLEND_ALPHA, 0.5, {150, 100, 50}},
+        {engine::BLEND_MASK, 1.0, {200, 100, 0}},    {engine::BLEND_LIGHT, 0.5, {200, 150, 100}},
+        {engine::BLEND_LIGHT, 1.0, {255, 200, 100}}, {engine::BLEND_SHADE, 1.0, {78, 39, 0}},
+    };
+    engine::setClearColor(100, 100, 100);
+    for (const auto& c : cases) {
+        h.runFrames(1, [&] {
+            engine::setBlend(c.blend);
+            engine::setAlpha(c.alpha);
+            engine::drawImage(image, 50, 50);
+        });
+        EXPECT_TRUE(h.pixel(58, 58).near(c.expected, 2))
+            << "blend " << c.blend << " alpha " << c.alpha << ": " << h.pixel(58, 58);
+    }
+}
+
+TEST(Draw, ColourModulatesImagesAndShapes) {
+    sqtest::Harness h;
+    auto image = sqtest::solidImage(16, 16, kWhite);
+    h.runFrames(1, [&] {
+        engine::setColor(0, 255, 0);
+        engine::drawImage(image, 10, 10);
+        engine::setColor(255, 0, 255);
+        engine::drawRect(100, 10, 20, 20);
+        engine::drawLine(200, 10, 260, 10);
+    });
+    EXPECT_EQ(h.pixel(15, 15), Rgb(0, 255, 0));
+    EXPECT_EQ(h.pixel(110, 20), Rgb(255, 0, 255));
+    EXPECT_EQ(h.pixel(230, 10), Rgb(255, 0, 255));
+    EXPECT_EQ(h.pixel(130, 20), Rgb(0, 0, 0));
+}
+
+TEST(Draw, ViewportClipsEveryDrawAndCls) {
+    sqtest::Harness h;
+    auto image = sqtest::solidImage(300, 300, kWhite);
+    h.runFrames(1, [&] {
+        engine::setViewport(100, 100, 50, 40);
+        engine::setClearColor(0, 0, 80);
+        engine::cls();
+        engine::drawImage(image, 0, 0);
+        engine::drawRect(0, 200, 300, 10);
+    });
+    EXPECT_EQ(h.pixel(120, 120), Rgb(255, 255, 255));
+    EXPECT_EQ(h.pixel(99, 120), Rgb(0, 0, 0));
+    EXPECT_EQ(h.pixel(120, 140), Rgb(0, 0, 0));
+    EXPECT_EQ(h.pixel(150, 120), Rgb(0, 0, 0));
+    EXPECT_EQ(h.pixel(120, 205), Rgb(0, 0, 0));
+    int x, y, w, hgt;
+    engine::getViewport(x, y, w, hgt);
+    EXPECT_EQ(std::vector<int>({x, y, w, hgt}), std::vector<int>({100, 100, 50, 40}));
+}
+
+// Plain copies and transformed ones take different routes on the software renderer; both clip.
+TEST(Draw, TransformedAndPlainDrawsBothStayInsideTheViewport) {
+    sqtest::Harness h;
+    auto image = sqtest::solidImage(400, 400, kWhite);
+    engine::midHandleImage(image);
+    for (double rotation : {0.0, 30.0})
+        for (int blend : {engine::BLEND_ALPHA, engine::BLEND_LIGHT}) {
+            h.runFrames(1, [&] {
+                engine::setViewport(100, 100, 50, 40);
+                engine::setBlend(blend);
+                engine::setRotation(rotation);
+                engine::drawImage(image, 125, 120);
+                engine::setViewport(0, 0, 1024, 768);
+            });
+            for (auto [x, y] : {std::pair{100, 100}, {149, 139}, {125, 120}})
+                EXPECT_EQ(h.pixel(x, y), Rgb(255, 255, 255))
+                    << rotation << " " << blend << " at " << x << "," << y;
+            for (auto [x, y] : {std::pair{99, 120}, {150, 120}, {125, 99}, {125, 140}})
+                EXPECT_EQ(h.pixel(x, y), Rgb(0, 0, 0)) << rotation << " " << blend << " at " << x << "," << y;
+        }
+}
+
+TEST(Draw, SubImageRectTakesAPartAndItsOwnHandle) {
+    sqtest::Harness h;
+    auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
+    engine::setImageHandle(image, 30, 30); // ignored by the sub-image draw
+    h.runFrames(1, [&] { engine::drawSubImageRect(image, 100, 100, 40, 40, 20, 0, 20, 20, 10, 0); });
+    // The blue half, stretched twice, its handle (10, 0) of the part lands on (100, 100).
+    EXPECT_EQ(h.pixel(81, 101), Rgb(0, 0, 255));
+    EXPECT_EQ(h.pixel(119, 139), Rgb(0, 0, 255));
+    EXPECT_EQ(h.pixel(79, 110), Rgb(0, 0, 0));
+    EXPECT_EQ(h.pixel(121, 110), Rgb(0, 0, 0));
+}
+
+TEST(Draw, StateGettersReturnWhatWasSet) {
+    sqtest::Harness h;
+    engine::setColor(300, -5, 7);
+    engine::setAlpha(0.25);
+    engine::setBlend(engine::BLEND_LIGHT);
+    engine::setRotation(33);
+    engine::setScale(2, 3);
+    engine::setOrigin(4, 5);
+    engine::setClearColor(1, 2, 3);
+    EXPECT_EQ(std::vector<int>({engine::colorRed(), engine::colorGreen(), engine::colorBlue()}),
+              std::vector<int>({255, 0, 7}));
+    EXPECT_EQ(engine::getAlpha(), 0.25);
+    EXPECT_EQ(engine::getBlend(), engine::BLEND_LIGHT);
+    EXPECT_EQ(engine::getRotation(), 33);
+    EXPECT_EQ(engine::getScaleX(), 2);
+    EXPECT_EQ(engine::getScaleY(), 3);
+    EXPECT_EQ(engine::getOriginX(), 4);
+    EXPECT_EQ(engine::getOriginY(), 5);
+    EXPECT_EQ(std::vector<int>({engine::clearRed(), engine::clearGreen(), engine::clearBlue()}),
+              std::vector<int>({1, 2, 3}));
+}
+
+} // namespace
