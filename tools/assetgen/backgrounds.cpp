@@ -52,6 +52,7 @@ std::vector<SceneStyle> stageScenes() {
                  {0.60, 0.38, 0.40}, {0.16, 0.07, 0.18}, Land::Ruins};
     stages[9].sunX = 512, stages[9].sunY = 300, stages[9].sunRadius = 60,
     stages[9].sunColour = {1.0, 0.85, 0.45};
+    stages[9].temple = true;
     for (int k = 0; k < 10; ++k)
         stages[k].seed = 1000 + k;
     return stages;

@@ -21,6 +21,7 @@ struct SceneStyle {
     bool fireflies = false;
     bool caveCeiling = false;
     bool embers = false;
+    bool temple = false;
     uint64_t seed = 1;
 };
 
