@@ -75,6 +75,7 @@ std::string resolvePath(const std::string& path) {
     if (path.empty() || existsExactly(path)) return path;
     fs::path wanted(path);
     fs::path current = wanted.is_absolute() ? wanted.root_path() : fs::path();
+    bool missing = false;
     for (const auto& part : wanted.relative_path()) {
         std::string name = part.string();
         if (name.empty() || name == ".") continue;
@@ -89,10 +90,18 @@ std::string resolvePath(const std::string& path) {
             continue;
         }
         fs::path found;
-        if (!findCaseless(current, name, found)) return path;
+        if (missing || !findCaseless(current, name, found)) {
+            // What does not exist yet (a file about to be written) keeps its spelling under the
+            // folders that were found.
+            missing = true;
+            current = exact;
+            continue;
+        }
         current = found;
     }
-    return current.string();
+    std::string resolved = current.string();
+    if (path.back() == '/' && !resolved.empty() && resolved.back() != '/') resolved.push_back('/');
+    return resolved;
 }
 
 FileType fileType(const std::string& path) {
