@@ -85,7 +85,7 @@ std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
         {"game screen", [] { mainGame->setup(); }},
         {"options", [] { options->setup(); }},
         {"extra frame", nullptr},
-        {"profiles", nullptr},
+        {"profiles", [] { profileManager->loadProfiles(); }},
         {"profile manager", [] { profileManager->setup(); }},
         {"music", nullptr},
         {"text entry", [] { enterText->setup(); }},

@@ -1,0 +1,61 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "screens/options.h"
+#include "screens/profile.h"
+#include "screens/profile_manager.h"
+#include "screens/story_screen.h"
+#include "shell/globals.h"
+#include "support/harness.h"
+
+// A headless game on the small screens fixture, with a fresh user folder prepared as start-up
+// prepares it and fresh profile, options and story singletons.
+class ScreensTest : public ::testing::Test {
+  protected:
+    static sqtest::Harness::Options harnessOptions(bool display) {
+        sqtest::Harness::Options o;
+        o.gameDir = sqtest::Harness::fixture("screens/game");
+        o.openDisplay = display;
+        o.openAudio = false;
+        return o;
+    }
+
+    explicit ScreensTest(bool display = false) : h(harnessOptions(display)) {
+        userDir = h.userDir();
+        std::filesystem::create_directories(userDir + "/Data");
+        std::filesystem::create_directories(userDir + "/Profiles");
+        options = std::make_shared<TOptions>();
+        profileManager = std::make_shared<TProfileManager>();
+        storyScreen = std::make_shared<TStoryScreen>();
+        currentProfile = nullptr;
+    }
+    ~ScreensTest() override {
+        options = nullptr;
+        profileManager = nullptr;
+        storyScreen = nullptr;
+        currentProfile = nullptr;
+    }
+
+    // Path under the user folder.
+    std::string user(const std::string& relative) const { return userDir + "/" + relative; }
+
+    void writeUserFile(const std::string& relative, const std::string& bytes) const {
+        std::filesystem::path path = user(relative);
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+
+    std::string readUserFile(const std::string& relative) const {
+        std::ifstream in(user(relative), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    bool userFileExists(const std::string& relative) const { return std::filesystem::exists(user(relative)); }
+
+    sqtest::Harness h;
+};
