@@ -1,6 +1,7 @@
 #include "shell/ekran.h"
 
 #include "engine/draw.h"
+#include "gui/gui.h"
 #include "shell/easing.h"
 #include "shell/system_step.h"
 
@@ -14,7 +15,9 @@ void TEkran::_drawFade() {
     engine::setColor(255, 255, 255);
 }
 
-void TEkran::_drawGui() {}
+void TEkran::_drawGui() {
+    if (gui) gui->draw();
+}
 
 void TEkran::_updateAlpha() {
     easeToward(alpha, dAlpha, aSpeed);
@@ -24,7 +27,13 @@ void TEkran::_updateFade() {
     easeToward(fade, dFade, fSpeed);
 }
 
-void TEkran::_updateGui() {}
+void TEkran::_updateGui() {
+    if (!gui) return;
+    // The screen may have cleared the mouse since the frame began.
+    shareFrameWithLayouts();
+    gui->setGuiAlpha(alpha);
+    gui->update();
+}
 
 void TEkran::_prepareDelta() {
     for (int i = 0; i < 101; ++i)
