@@ -11,10 +11,11 @@
 #include "screens/profile_manager.h"
 #include "screens/story_screen.h"
 #include "shell/globals.h"
+#include "shell/startup.h"
 #include "support/harness.h"
 
-// A headless game on the small screens fixture, with a fresh user folder prepared as start-up
-// prepares it and fresh profile, options and story singletons.
+// A headless game on the small screens fixture, with fresh shell globals and screen objects
+// and a fresh user folder prepared as start-up prepares it.
 class ScreensTest : public ::testing::Test {
   protected:
     static sqtest::Harness::Options harnessOptions(bool display) {
@@ -26,20 +27,15 @@ class ScreensTest : public ::testing::Test {
     }
 
     explicit ScreensTest(bool display = false) : h(harnessOptions(display)) {
+        shell::createGlobals();
+        productName = "SunstoneQuest";
+        gameDir = "game/";
+        shell::constructScreens();
         userDir = h.userDir();
         std::filesystem::create_directories(userDir + "/Data");
         std::filesystem::create_directories(userDir + "/Profiles");
-        options = std::make_shared<TOptions>();
-        profileManager = std::make_shared<TProfileManager>();
-        storyScreen = std::make_shared<TStoryScreen>();
-        currentProfile = nullptr;
     }
-    ~ScreensTest() override {
-        options = nullptr;
-        profileManager = nullptr;
-        storyScreen = nullptr;
-        currentProfile = nullptr;
-    }
+    ~ScreensTest() override { currentProfile = nullptr; }
 
     // Path under the user folder.
     std::string user(const std::string& relative) const { return userDir + "/" + relative; }
