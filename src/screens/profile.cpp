@@ -174,6 +174,11 @@ void TProfile::_loadArtifact(const TRCMFile& file) {
 }
 
 void TProfile::_load(const std::string& identifier) {
+    // Only an identifier a name can have may name a folder to read from.
+    if (!isProfileId(identifier)) {
+        engine::debugLog("Not a profile identifier : " + identifier);
+        return;
+    }
     const auto file = loadDataFile(profileFolder(identifier) + dataFileName);
     _loadData(*file);
     _loadArtifact(*file);

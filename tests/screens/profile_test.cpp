@@ -97,6 +97,9 @@ TEST_F(ProfileTest, AMissingOrDamagedProfileLoadsAsDefaults) {
         EXPECT_GE(profile->highestLevel, profile->questLevelId);
         EXPECT_LE(profile->artifacts.size(), 1u);
     }
+    writeUserFile("secret/profile.dat", "profile {\n\tdata {\n\t\tname = \"SECRET\"\n\t}\n}\n");
+    EXPECT_EQ(loadProfile("../secret")->name, "");
+    EXPECT_TRUE(h.logContains("Not a profile identifier : ../secret"));
     const auto missing = loadProfile("2-");
     EXPECT_EQ(missing->name, "");
     EXPECT_EQ(missing->questLevelId, 0);
