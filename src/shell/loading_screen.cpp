@@ -86,7 +86,7 @@ std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
         {"game screen", [] { mainGame->setup(); }},
         {"options", [] { options->setup(); }},
         {"extra frame", nullptr},
-        {"profiles", nullptr},
+        {"profiles", [] { profileManager->loadProfiles(); }},
         {"profile manager", [] { profileManager->setup(); }},
         {"music", [] { sound->_setupExactMusic(1); }},
         {"text entry", [] { enterText->setup(); }},

@@ -137,6 +137,7 @@ void startUp() {
     setWindowIconFromAssets();
     prepareUserFolder();
     engine::seedRandom(engine::millisecs());
+    options->LoadSettings();
     options->initScreen();
     setWindowIconFromAssets();
     if (!noLogo) {
