@@ -105,7 +105,14 @@ void TLevel::loadCellValues(const TRCMFile& file, const std::string& group,
 
 void TLevel::_loadChips(const TRCMFile& file) {
     loadCellValues(file, "chips", [](TTile& cell, int id) {
-        if (id != 0) cell.PutChip(CopyChipById(id));
+        if (id == 0) return;
+        // A chip written on a hole would drop out of it into the field below.
+        if (cell.id == TTile::KIND_NONE) {
+            engine::debugLog("Level chip on the hole (" + std::to_string(cell.r) + ", " +
+                             std::to_string(cell.c) + ") dropped");
+            return;
+        }
+        cell.PutChip(CopyChipById(id));
     });
 }
 

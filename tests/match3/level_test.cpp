@@ -139,6 +139,9 @@ TEST_F(Level, DamagedFilesNeverCrashAndSayWhatWasMended) {
         {"level { data { size = 1, 2\n } tile { row0 = 9, -4\n } }", 1, 2, "unknown kind 9: plain cell"},
         {"level { data { size = 1, 1\n } tile { row0 = 1\n } chains { isChain = 1\n row0 = 5\n } }", 1, 1,
          "of strength 5 held to 2"},
+        {"level { data { size = 1, 2\n availableChips = \"1\"\n } tile { row0 = 0, 1\n } chips { row0 = 1, "
+         "1\n } }",
+         1, 2, "Level chip on the hole (0, 0) dropped"},
     };
     int n = 0;
     for (const auto& test : cases) {
@@ -159,6 +162,9 @@ TEST_F(Level, DamagedFilesNeverCrashAndSayWhatWasMended) {
     auto unknown = LoadLevel("bad4.txt");
     EXPECT_EQ(unknown->tileAt(0, 0)->id, 1);
     EXPECT_EQ(unknown->tileAt(0, 1)->id, 1);
+    auto holed = LoadLevel("bad6.txt");
+    EXPECT_EQ(holed->tileAt(0, 0)->chip, nullptr);
+    EXPECT_NE(holed->tileAt(0, 1)->chip, nullptr);
 }
 
 TEST_F(Level, ALevelWithoutKnownChipKindsHasNothingToRefillWith) {
