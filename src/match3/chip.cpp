@@ -152,7 +152,7 @@ void TChip::KILL() {
         BombTile();
     else if (id == 102)
         LightTile();
-    if (tile) tile->chip = nullptr;
+    if (tile && tile->chip.get() == this) tile->chip = nullptr;
 }
 
 void TChip::BombTile() {

@@ -9,7 +9,7 @@ using BoardDrawing = BoardTest;
 
 constexpr unsigned int plainColour = 0xFF402010, goldColour = 0xFFE0C000, chipColour = 0xFF0000FF;
 constexpr unsigned int leftColour = 0xFF00FF00, downColour = 0xFFFF00FF, innerColour = 0xFF00FFFF;
-constexpr unsigned int chainColour = 0xFFFFFFFF;
+constexpr unsigned int chainColour = 0xFFFFFFFF, outerColour = 0xFF30A0F0;
 
 engine::ImagePtr centred(int w, int h, unsigned int argb) {
     auto image = sqtest::solidImage(w, h, argb);
@@ -33,6 +33,8 @@ void useBlockPictures(TMainGame& game) {
     engine::setImageHandle(game.frameImg[0], -7, 24);
     game.frameImg[3] = sqtest::solidImage(48, 17, downColour);
     engine::setImageHandle(game.frameImg[3], 24, 26);
+    game.frameOuter[0] = sqtest::solidImage(17, 17, outerColour);
+    engine::setImageHandle(game.frameOuter[0], -7, -7);
     game.frameInner[0] = sqtest::solidImage(10, 10, innerColour);
     engine::setImageHandle(game.frameInner[0], 26, 26);
 }
@@ -63,6 +65,7 @@ TEST_F(BoardDrawing, CellsChipsChainsAndTheFrameAroundHoles) {
         {gold.drawX + 15, gold.drawY, goldColour, "gold cell"},
         {cell(1, 0)->drawX, cell(1, 0)->drawY, chainColour, "chain over the cell"},
         {plain.drawX - 30, plain.drawY, leftColour, "left piece beside the array's edge"},
+        {plain.drawX - 35, plain.drawY - 35, outerColour, "outer corner left-up"},
         {cell(1, 1)->drawX + 8, cell(1, 1)->drawY, 0xFF000000, "hole"},
         // Below the gold cell lies the hole (1, 1), whose left-up inner corner holds: only the
         // right half of the down piece shows, the corner piece takes the left.

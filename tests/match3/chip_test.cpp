@@ -1,4 +1,5 @@
 #include "board_fixture.h"
+#include "engine/input.h"
 
 namespace {
 
@@ -301,6 +302,103 @@ TEST_F(Chip, APowerUpChipPulsesEveryTwentyFrames) {
     EXPECT_NEAR(chip.pwrP, 0.0f, 1e-5);
     // 2 sparks once more than 50 ms have passed: every fourth frame at 60 Hz.
     EXPECT_EQ(sparks, 2 * 11);
+}
+
+TEST_F(Chip, EachWayOfDestructionHasItsBurstAndLightningAtMostOnePer50Ms) {
+    struct Case {
+        int type;
+        int bursts;
+    };
+    // Bursts come once more than 50 ms have passed: every fourth frame of the 20.
+    const Case cases[] = {{TChip::DESTROY_MATCH, 5},
+                          {TChip::DESTROY_BOMB, 5},
+                          {TChip::DESTROY_LINE, 5},
+                          {TChip::DESTROY_LIGHTNING, 5},
+                          {TChip::DESTROY_SMALL_BOMB, 5}};
+    for (const auto& test : cases) {
+        BoardText board;
+        board.chips = {"1"};
+        load(board);
+        std::vector<int> seen;
+        boardEffects().destroyBurst = [&](TChip& chip) { seen.push_back(chip.destroyType); };
+        cell(0, 0)->chip->Destroy(0, test.type);
+        step(20);
+        EXPECT_EQ(cell(0, 0)->chip, nullptr);
+        EXPECT_EQ(static_cast<int>(seen.size()), test.bursts) << test.type;
+        for (int type : seen)
+            EXPECT_EQ(type, test.type);
+    }
+    BoardText board;
+    board.chips = {"1"};
+    load(board);
+    int bursts = 0;
+    boardEffects().destroyBurst = [&](TChip&) { ++bursts; };
+    TChip& chip = *cell(0, 0)->chip;
+    chip.destroyType = TChip::DESTROY_LIGHTNING;
+    step();
+    for (int i = 0; i < 5; ++i)
+        chip.GenerateDestroyParticles(); // asked again and again in one frame
+    EXPECT_EQ(bursts, 1);
+}
+
+TEST_F(Chip, FlyOutLeavesTheCellAndFallsAwayOffTheBoard) {
+    BoardText board;
+    board.chips = {"12"};
+    load(board);
+    struct Flight {
+        float x, y, tx, mx, my, speed;
+    };
+    std::vector<Flight> flights;
+    boardEffects().flyOutFlight = [&](TChip&, float x, float y, float tx, float mx, float my, float speed) {
+        flights.push_back({x, y, tx, mx, my, speed});
+    };
+    for (int i = 0; i < 40; ++i) {
+        auto chip = cell(0, 0)->chip ? cell(0, 0)->chip : CopyChipById(1);
+        cell(0, 0)->PutChip(chip);
+        chip->FlyOut();
+        EXPECT_EQ(cell(0, 0)->chip, nullptr);
+    }
+    ASSERT_EQ(flights.size(), 40u);
+    for (const auto& flight : flights) {
+        EXPECT_EQ(flight.x, cell(0, 0)->drawX);
+        EXPECT_EQ(flight.y, cell(0, 0)->drawY);
+        EXPECT_LE(std::abs(flight.tx - flight.x), 100);
+        EXPECT_EQ(flight.mx, (flight.x + flight.tx) / 2);
+        EXPECT_GE(flight.y - flight.my, -50); // the top of the curve lies up to 80 pixels higher
+        EXPECT_LE(flight.y - flight.my, 80);
+        EXPECT_GE(flight.speed, 0.01f);
+        EXPECT_LT(flight.speed, 0.03f);
+    }
+}
+
+TEST_F(Chip, DebugKeysDestroyOrPowerUpTheChipUnderTheMouseOnlyWithCheats) {
+    BoardText board;
+    board.chips = {"123", "231"};
+    load(board);
+    game->level->creators.clear();
+    auto hitKey = [&](int key) {
+        engine::injectKey(key, true);
+        engine::injectKey(key, false);
+        engine::pollEvents();
+    };
+    moveTo(static_cast<float>(cell(1, 0)->drawX), static_cast<float>(cell(1, 0)->drawY));
+    cheatsEnabled = 0;
+    hitKey(72);
+    step();
+    EXPECT_EQ(cell(1, 0)->chip->state, TChip::STATE_IDLE);
+    cheatsEnabled = 1;
+    hitKey(72);
+    step();
+    EXPECT_EQ(cell(1, 0)->chip->state, TChip::STATE_DESTROY);
+    moveTo(static_cast<float>(cell(1, 1)->drawX), static_cast<float>(cell(1, 1)->drawY));
+    hitKey(112);
+    step();
+    EXPECT_EQ(cell(1, 1)->chip->changeChipTo, GetChipPrototype(102));
+    moveTo(static_cast<float>(cell(1, 2)->drawX), static_cast<float>(cell(1, 2)->drawY));
+    hitKey(113);
+    step();
+    EXPECT_EQ(cell(1, 2)->chip->changeChipTo, GetChipPrototype(101));
+    cheatsEnabled = 0;
 }
 
 } // namespace
