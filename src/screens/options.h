@@ -7,6 +7,9 @@ class TOptions : public TEkran {
   public:
     // 1 draws the game's cursor image, 0 shows the system pointer.
     int customCursor = 1;
+    // Volume steps, 0 to 10.
+    int soundVol = 5;
+    int musicVol = 5;
 
     // Writes the settings file; there are no settings to write yet.
     void SaveSettings() {}

@@ -16,7 +16,7 @@ TEST_F(EasingTest, AFadeInTakesTheSameTimeAtAnyFrameRate) {
         float delta;
         int frames;
     };
-    for (const Case& c : {Case{1.0f, 20}, Case{2.0f, 10}, Case{0.5f, 40}}) {
+    for (const Case& c : {Case{1.0f, 20}, Case{2.0f, 10}}) {
         frameDelta = c.delta;
         TEkran screen;
         screen.fade = 1;

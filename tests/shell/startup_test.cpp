@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/input.h"
+#include "shell/control.h"
+#include "shell/loading_screen.h"
+#include "shell/splash.h"
+#include "shell/system_step.h"
+#include "shell_setup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Everything below the user folder, as relative paths.
+std::vector<std::string> userFiles(const sqtest::Harness& h) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(h.userDir()))
+        found.push_back(fs::relative(entry.path(), h.userDir()).string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool runWholeGame(sqtest::Harness& h) {
+    return h.run([] {
+        shell::startUp();
+        Control::mainloop();
+    });
+}
+
+TEST(StartUpTest, WithNoLogoTheLoadingScreenIsTheFirstFrameAndTheRunEndsAtTheMenu) {
+    sqtest::Harness h(shellFixture("shell/game", {"noLogo.txt", "cheats.txt"}));
+    int firstFrameProgress = -1;
+    sqtest::Rgb firstFrame;
+    h.at(1).call([&] {
+        firstFrameProgress = loadingScreen->p;
+        firstFrame = h.pixel(100, 100);
+    });
+    EXPECT_TRUE(runWholeGame(h));
+    EXPECT_EQ(firstFrameProgress, 0);
+    EXPECT_TRUE(firstFrame.near({96, 96, 96})) << firstFrame;
+    EXPECT_EQ(h.frame(), 29);
+    EXPECT_EQ(noLogo, 1);
+    EXPECT_EQ(cheatsEnabled, 1);
+    EXPECT_EQ(noSound + noTutorial + noStory, 0);
+    const std::string& log = h.log();
+    const auto whereLine = log.find("where = 1\n");
+    ASSERT_NE(whereLine, std::string::npos) << log;
+    EXPECT_EQ(log.substr(whereLine),
+              "where = 1\nThe screen mainMenu is not built yet: the game ends here.\n");
+    EXPECT_EQ(userFiles(h), (std::vector<std::string>{"Data", "Profiles"}));
+}
+
+TEST(StartUpTest, TheSplashComesFirstUnlessNoLogo) {
+    sqtest::Harness h(shellFixture());
+    std::vector<sqtest::Rgb> colours;
+    h.onFrame([&](long) { colours.push_back(h.pixel(100, 100)); });
+    // Clicks cut both splash images short.
+    h.at(31).click(10, 10);
+    h.at(90).click(10, 10);
+    EXPECT_TRUE(runWholeGame(h));
+    ASSERT_GT(colours.size(), 29u + 100u);
+    EXPECT_EQ(colours[80], (sqtest::Rgb{0, 255, 0}));
+    EXPECT_EQ(colours[30], (sqtest::Rgb{0, 0, 255}));
+    EXPECT_TRUE(colours.back().near({96, 96, 96}));
+    EXPECT_EQ(noLogo, 0);
+}
+
+TEST(StartUpTest, ClosingTheWindowOrAltF4EndsAtOnceAndWritesNothing) {
+    for (bool altF4 : {true, false}) {
+        sqtest::Harness h(shellFixture());
+        if (altF4) {
+            h.at(10).keyDown(engine::KEY_LALT);
+            h.at(11).key(engine::KEY_F4);
+        } else {
+            h.at(10).quit();
+        }
+        EXPECT_TRUE(runWholeGame(h));
+        // The events are read by the update of the next frame, which then never gets presented.
+        EXPECT_EQ(h.frame(), altF4 ? 11 : 10);
+        EXPECT_EQ(loadingScreen->p, 0) << "the loading screen never ran";
+        EXPECT_FALSE(h.logContains("where = "));
+        EXPECT_EQ(userFiles(h), (std::vector<std::string>{"Data", "Profiles"}));
+    }
+}
+
+TEST(StartUpTest, AltEnterTogglesTheDisplayMode) {
+    sqtest::Harness h(shellFixture());
+    std::vector<bool> fullscreen;
+    h.onFrame([&](long) { fullscreen.push_back(engine::isFullscreen()); });
+    h.at(5).keyDown(engine::KEY_RALT);
+    h.at(6).key(engine::KEY_ENTER);
+    h.at(8).keyUp(engine::KEY_RALT);
+    h.at(10).keyDown(engine::KEY_LALT);
+    h.at(11).key(engine::KEY_ENTER);
+    h.at(12).keyUp(engine::KEY_LALT).end();
+    h.run([] { shell::startUp(); });
+    ASSERT_EQ(fullscreen.size(), 12u);
+    EXPECT_FALSE(fullscreen[5]);
+    EXPECT_TRUE(fullscreen[6]);
+    EXPECT_TRUE(fullscreen[10]);
+    EXPECT_FALSE(fullscreen[11]);
+}
+
+TEST(StartUpTest, WhileTheWindowIsInactiveTheScreenWaitsWithoutAJump) {
+    sqtest::Harness h(shellFixture());
+    std::vector<float> fades, deltas;
+    h.onFrame([&](long) {
+        fades.push_back(splash ? splash->fade : -1);
+        deltas.push_back(frameDelta);
+    });
+    // Bright pixels of the pause text near the centre of the paused frame, and away from it.
+    int textPixels = 0, strayPixels = 0;
+    h.at(30).call([&] {
+        for (int y = 364; y <= 404; y += 2)
+            for (int x = 0; x < 1024; x += 2)
+                if (h.pixel(x, y).r > 128) ++(x > 400 && x < 624 ? textPixels : strayPixels);
+    });
+    h.at(5).focus(false);
+    h.at(60).focus(true);
+    h.at(70).end();
+    pauseText = "Paused";
+    h.run([] { shell::startUp(); });
+    EXPECT_GT(textPixels, 10);
+    EXPECT_EQ(strayPixels, 0);
+    ASSERT_EQ(fades.size(), 70u);
+    for (int frame = 6; frame < 60; ++frame)
+        EXPECT_EQ(fades[frame], fades[5]) << "paused at frame " << frame;
+    EXPECT_LT(fades[5], 1.0f);
+    // The pause loop keeps sampling the timer: after 55 paused frames the next steps are normal
+    // ones (the pause's last frame and the screen's own make one step of two frames at most).
+    for (int frame = 60; frame < 70; ++frame)
+        EXPECT_LE(deltas[frame], 2.05f) << frame;
+    EXPECT_NEAR(deltas[65], 1.0, 0.05);
+    EXPECT_LT(fades[69], fades[5]) << "fades in again after the pause";
+}
+
+} // namespace
