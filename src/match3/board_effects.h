@@ -7,9 +7,10 @@ class TTile;
 
 // The hooks through which the board asks for sounds and visual effects (particles, captions,
 // flying chips). The board decides when and where, and draws its own random numbers, so a
-// seeded game plays the same whether or not anything is connected; the sound manager and the
-// effect lists connect here. An empty hook does nothing, except the collect flight, whose
-// arrival is then counted at once so the collect goals still work.
+// seeded game plays the same whether or not anything is connected. The two sound hooks reach
+// the sound manager from the start; the effect lists connect the others. An empty hook does
+// nothing, except the collect flight, whose arrival is then counted at once so the collect
+// goals still work.
 struct TBoardEffects {
     // A sound of the sound list by its id ("no", "moveUp", "cash", "mark1", ...).
     std::function<void(const std::string& id)> playSound;

@@ -94,6 +94,7 @@ class BoardTest : public ::testing::Test {
     sqtest::Harness harness{noGameFolder()};
     std::vector<std::string> sounds;
     std::shared_ptr<TMainGame> game;
+    TBoardEffects savedEffects;
 
     void SetUp() override {
         harness.writeFile("game/data/chips.txt", chipsText());
@@ -101,6 +102,7 @@ class BoardTest : public ::testing::Test {
         engine::seedRandom(12345);
         frameDelta = 1.0f;
         mouse = TMouse{};
+        savedEffects = boardEffects();
         boardEffects() = TBoardEffects{};
         boardEffects().playSound = [this](const std::string& id) { sounds.push_back(id); };
         game = std::make_shared<TMainGame>();
@@ -108,7 +110,7 @@ class BoardTest : public ::testing::Test {
     }
 
     void TearDown() override {
-        boardEffects() = TBoardEffects{};
+        boardEffects() = savedEffects;
         mainGame = nullptr;
         chipPrototypes.clear();
     }
