@@ -69,12 +69,13 @@ std::string decodeText(const std::string& bytes) {
     return latin1ToUtf8(bytes);
 }
 
-}  // namespace
+} // namespace
 
 std::string resolvePath(const std::string& path) {
     if (path.empty() || existsExactly(path)) return path;
     fs::path wanted(path);
     fs::path current = wanted.is_absolute() ? wanted.root_path() : fs::path();
+    bool missing = false;
     for (const auto& part : wanted.relative_path()) {
         std::string name = part.string();
         if (name.empty() || name == ".") continue;
@@ -89,10 +90,18 @@ std::string resolvePath(const std::string& path) {
             continue;
         }
         fs::path found;
-        if (!findCaseless(current, name, found)) return path;
+        if (missing || !findCaseless(current, name, found)) {
+            // What does not exist yet (a file about to be written) keeps its spelling under the
+            // folders that were found.
+            missing = true;
+            current = exact;
+            continue;
+        }
         current = found;
     }
-    return current.string();
+    std::string resolved = current.string();
+    if (path.back() == '/' && !resolved.empty() && resolved.back() != '/') resolved.push_back('/');
+    return resolved;
 }
 
 FileType fileType(const std::string& path) {
@@ -115,7 +124,14 @@ bool deleteFile(const std::string& path) {
 }
 
 std::string loadBytes(const std::string& path, bool* ok) {
-    std::ifstream in(resolvePath(path), std::ios::binary);
+    // Only regular files: a device or a folder named by a data file must not be read.
+    std::string resolved = resolvePath(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(resolved, ec)) {
+        if (ok) *ok = false;
+        return {};
+    }
+    std::ifstream in(resolved, std::ios::binary);
     if (ok) *ok = static_cast<bool>(in);
     if (!in) return {};
     std::ostringstream buffer;
@@ -123,7 +139,9 @@ std::string loadBytes(const std::string& path, bool* ok) {
     return buffer.str();
 }
 
-std::string loadText(const std::string& path, bool* ok) { return decodeText(loadBytes(path, ok)); }
+std::string loadText(const std::string& path, bool* ok) {
+    return decodeText(loadBytes(path, ok));
+}
 
 std::vector<std::string> loadLines(const std::string& path, bool* ok) {
     std::string text = loadText(path, ok);
@@ -148,7 +166,8 @@ std::string encodeText(const std::string& utf8) {
     std::string out;
     if (latin1) {
         out.reserve(cps.size());
-        for (char32_t cp : cps) out.push_back(static_cast<char>(cp));
+        for (char32_t cp : cps)
+            out.push_back(static_cast<char>(cp));
         return out;
     }
     out.reserve(cps.size() * 2 + 2);
@@ -251,4 +270,4 @@ void enterExecutableFolder() {
     SDL_free(base);
 }
 
-}  // namespace engine
+} // namespace engine

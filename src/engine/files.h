@@ -8,7 +8,8 @@ enum FileType { FILE_MISSING = 0, FILE_REGULAR = 1, FILE_DIRECTORY = 2 };
 
 // Path resolution: an exact path that does not exist is looked up again component by
 // component without regard to letter case, because the game's data was laid out on a
-// case-insensitive file system. Returns the path unchanged when nothing matches.
+// case-insensitive file system. Components that exist in no spelling are kept as written, so
+// a new file lands in the existing folder of another letter case.
 std::string resolvePath(const std::string& path);
 
 FileType fileType(const std::string& path);

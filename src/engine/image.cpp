@@ -69,7 +69,7 @@ SDL_Texture* Image::texture() {
     textureGeneration_ = video::generation();
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, flags_ & IMG_FILTERED ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    if (!(flags_ & IMG_DYNAMIC)) pixels_.reset();
+    if (!(flags_ & IMG_DYNAMIC) && !video::isSoftware()) pixels_.reset();
     return texture_;
 }
 
@@ -102,18 +102,21 @@ SurfacePtr decodePicture(const std::string& path, bool& ownAlpha) {
         debugLog("Cannot find image : " + path);
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return nullptr;
+    SDL_RWops* stream =
+        bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     // Only the two formats the game ships are decoded; anything else is damage.
     SurfacePtr decoded;
-    if (IMG_isPNG(stream))
+    std::string problem = "not a PNG or JPEG picture";
+    if (stream && IMG_isPNG(stream))
         decoded.reset(IMG_LoadPNG_RW(stream));
-    else if (IMG_isJPG(stream))
+    else if (stream && IMG_isJPG(stream))
         decoded.reset(IMG_LoadJPG_RW(stream));
-    SDL_RWclose(stream);
+    if (stream && !decoded && (IMG_isPNG(stream) || IMG_isJPG(stream))) problem = IMG_GetError();
+    if (stream) SDL_RWclose(stream);
     SurfacePtr argb = decoded ? toArgb(decoded.get()) : nullptr;
+    if (decoded && !argb) problem = SDL_GetError();
     if (!argb || argb->w <= 0 || argb->h <= 0) {
-        debugLog("Cannot load image : " + path + (decoded ? "" : std::string(" (") + IMG_GetError() + ")"));
+        debugLog("Cannot load image : " + path + " (" + problem + ")");
         return nullptr;
     }
     ownAlpha = hasOwnAlpha(decoded.get());

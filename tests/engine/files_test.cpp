@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/files.h"
+#include "support/harness.h"
+
+namespace {
+
+struct FilesTest : ::testing::Test {
+    sqtest::Harness h{sqtest::Harness::Options{.openDisplay = false, .openAudio = false}};
+
+    static std::string bytesOf(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(FilesTest, ByteOrderMarksSelectTheEncodingOtherwiseLatin1) {
+    struct Case {
+        std::string bytes;
+        std::string utf8;
+    } cases[] = {
+        {"\xEF\xBB\xBFZa\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87", "Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87"},
+        {std::string("\xFF\xFEH\0\x42\x01", 6), "H\xC5\x82"},
+        {std::string("\xFE\xFF\0H\x01\x42", 6), "H\xC5\x82"},
+        {"caf\xE9", "caf\xC3\xA9"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        h.writeFile("t.txt", c.bytes);
+        bool ok = false;
+        EXPECT_EQ(engine::loadText("t.txt", &ok), c.utf8);
+        EXPECT_TRUE(ok);
+    }
+    bool ok = true;
+    EXPECT_EQ(engine::loadText("none.txt", &ok), "");
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(FilesTest, OnlyRegularFilesAreRead) {
+    std::filesystem::create_directory("folder.txt");
+    for (const char* path : {"folder.txt", "/dev/zero"}) {
+        bool ok = true;
+        EXPECT_EQ(engine::loadBytes(path, &ok), "") << path;
+        EXPECT_FALSE(ok) << path;
+    }
+}
+
+TEST_F(FilesTest, LinesSplitOnNewlinesAndDropCarriageReturns) {
+    h.writeFile("lines.txt", "one\r\ntwo\n\nfour");
+    EXPECT_EQ(engine::loadLines("lines.txt"), (std::vector<std::string>{"one", "two", "", "four"}));
+}
+
+TEST_F(FilesTest, WritingChoosesLatin1WhenEveryCharacterFits) {
+    struct Case {
+        std::string utf8;
+        std::string bytes;
+    } cases[] = {
+        {"plain", "plain"},
+        {"caf\xC3\xA9", "caf\xE9"},
+        {"H\xC5\x82", std::string("\xFF\xFEH\0\x42\x01", 6)},
+        {"\xF0\x9F\x98\x80", std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(engine::saveText("out.txt", c.utf8));
+        EXPECT_EQ(bytesOf("out.txt"), c.bytes);
+        EXPECT_EQ(engine::loadText("out.txt"), c.utf8);
+    }
+}
+
+TEST_F(FilesTest, PathsResolveWithoutRegardToLetterCase) {
+    ASSERT_TRUE(engine::createDir("Data/Levels"));
+    h.writeFile("Data/Levels/Level-1.txt", "x");
+    EXPECT_EQ(engine::fileType("data/levels/level-1.txt"), engine::FILE_REGULAR);
+    EXPECT_EQ(engine::fileType("DATA/LEVELS"), engine::FILE_DIRECTORY);
+    EXPECT_EQ(engine::fileType("data/levels/level-2.txt"), engine::FILE_MISSING);
+    EXPECT_EQ(engine::loadText("data/LEVELS/level-1.TXT"), "x");
+    EXPECT_EQ(engine::resolvePath("data/levels/level-1.txt"), "Data/Levels/Level-1.txt");
+    EXPECT_EQ(engine::resolvePath("data/LEVELS/"), "Data/Levels/");
+    // Writing through another spelling reaches the one existing folder.
+    ASSERT_TRUE(engine::saveText("data/levels/new.txt", "y"));
+    EXPECT_EQ(bytesOf("Data/Levels/new.txt"), "y");
+    EXPECT_TRUE(engine::deleteFile("DATA/levels/NEW.txt"));
+    EXPECT_EQ(engine::fileType("Data/Levels/new.txt"), engine::FILE_MISSING);
+}
+
+TEST_F(FilesTest, AFailedAtomicWriteLeavesTheOldFileIntact) {
+    ASSERT_TRUE(engine::saveText("settings.txt", "old settings"));
+    // The temporary file cannot be made: a folder stands in its place.
+    std::filesystem::create_directory("settings.txt.tmp");
+    EXPECT_FALSE(engine::saveText("settings.txt", "new settings"));
+    EXPECT_EQ(bytesOf("settings.txt"), "old settings");
+    EXPECT_TRUE(h.logContains("settings.txt"));
+    std::filesystem::remove("settings.txt.tmp");
+    EXPECT_TRUE(engine::saveText("settings.txt", "new settings"));
+    EXPECT_EQ(bytesOf("settings.txt"), "new settings");
+    EXPECT_FALSE(std::filesystem::exists("settings.txt.tmp"));
+}
+
+TEST_F(FilesTest, PathParts) {
+    EXPECT_EQ(engine::folderPart("a/b/c.txt"), "a/b/");
+    EXPECT_EQ(engine::folderPart("c.txt"), "");
+    EXPECT_EQ(engine::stripExtension("a/b.d/c.txt"), "a/b.d/c");
+    EXPECT_EQ(engine::stripExtension("a/b.d/c"), "a/b.d/c");
+    EXPECT_EQ(engine::absolutePath("x/../y.txt"), h.workDir() + "/y.txt");
+    ASSERT_TRUE(engine::createDir("sub/deeper"));
+    ASSERT_TRUE(engine::changeDir("SUB"));
+    EXPECT_EQ(engine::currentDir(), h.workDir() + "/sub");
+    EXPECT_EQ(engine::userDataRoot(), h.dataHome());
+}
+
+} // namespace
