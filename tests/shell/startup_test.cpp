@@ -141,7 +141,9 @@ TEST(StartUpTest, WhileTheWindowIsInactiveTheScreenWaitsWithoutAJump) {
 }
 
 TEST(StartUpTest, TheBuiltGameHoldsEverythingTheShellLoads) {
-    sqtest::Harness h(sqtest::Harness::Options{.flagFiles = {"noLogo.txt"}});
+    sqtest::Harness::Options builtGame;
+    builtGame.flagFiles = {"noLogo.txt"};
+    sqtest::Harness h(builtGame);
     EXPECT_TRUE(runWholeGame(h));
     EXPECT_FALSE(h.logContains("Cannot")) << h.log();
     EXPECT_FALSE(h.logContains("Nie znaleziono")) << h.log();
