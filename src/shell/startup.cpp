@@ -84,7 +84,7 @@ void setTitleFromFile() {
     bool ok = false;
     const std::string path = gameDir + "txt/" + language + "/name.txt";
     const std::string title = engine::trim(engine::loadText(path, &ok));
-    if (!ok) engine::debugLog("Nie znaleziono pliku : " + path);
+    if (!ok) engine::debugLog("Napotkano problem : Nie znaleziono pliku : " + path);
     engine::setWindowTitle(ok ? title : productName);
 }
 

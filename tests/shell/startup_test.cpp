@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "shell/control.h"
 #include "shell/loading_screen.h"
+#include "shell/logo.h"
 #include "shell/splash.h"
 #include "shell/system_step.h"
 #include "shell_setup.h"
@@ -140,6 +141,23 @@ TEST(StartUpTest, WhileTheWindowIsInactiveTheScreenWaitsWithoutAJump) {
         EXPECT_LE(deltas[frame], 2.05f) << frame;
     EXPECT_NEAR(deltas[65], 1.0, 0.05);
     EXPECT_LT(fades[69], fades[5]) << "fades in again after the pause";
+}
+
+TEST(StartUpTest, TheBuiltGameHoldsEverythingTheShellLoads) {
+    sqtest::Harness::Options builtGame;
+    builtGame.flagFiles = {"noLogo.txt"};
+    sqtest::Harness h(builtGame);
+    EXPECT_TRUE(runWholeGame(h));
+    EXPECT_FALSE(h.logContains("Cannot")) << h.log();
+    EXPECT_FALSE(h.logContains("Nie znaleziono")) << h.log();
+    EXPECT_TRUE(h.logContains("where = 1\n"));
+    EXPECT_TRUE(cursorImage && pointImage && pauseFont && loadingScreen->font);
+    EXPECT_TRUE(loadingScreen->background && loadingScreen->bar0 && loadingScreen->img);
+    EXPECT_TRUE(TLogo::image());
+    EXPECT_FALSE(pauseText.empty());
+    EXPECT_EQ(loadingScreen->txtLoading.find("BEYOND"), std::string::npos);
+    splash->setup();
+    EXPECT_FALSE(splash->images.empty());
 }
 
 } // namespace
