@@ -165,7 +165,9 @@ TEST_F(Level, DamagedFilesNeverCrashAndSayWhatWasMended) {
     auto unknown = LoadLevel("bad4.txt");
     EXPECT_EQ(unknown->tileAt(0, 0)->id, 1);
     EXPECT_EQ(unknown->tileAt(0, 1)->id, 1);
-    EXPECT_EQ(LoadLevel("bad6.txt")->availableChips[0]->Collect, 0);
+    auto negative = LoadLevel("bad5.txt");
+    ASSERT_EQ(negative->availableChips.size(), 1u);
+    EXPECT_EQ(negative->availableChips[0]->Collect, 0);
     auto holed = LoadLevel("bad7.txt");
     EXPECT_EQ(holed->tileAt(0, 0)->chip, nullptr);
     EXPECT_NE(holed->tileAt(0, 1)->chip, nullptr);
