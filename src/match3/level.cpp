@@ -66,7 +66,12 @@ void TLevel::_loadData(const TRCMFile& file) {
             engine::debugLog("Level chip kind " + std::to_string(ids[i]) + " has no prototype: skipped");
             continue;
         }
-        if (i < counts.size()) copy->Collect = std::max(0, counts[i]);
+        if (i < counts.size()) {
+            // A negative count could never be reached: the level would never be won.
+            if (counts[i] < 0)
+                engine::debugLog("Level count to collect " + std::to_string(counts[i]) + " read as 0");
+            copy->Collect = std::max(0, counts[i]);
+        }
         if (copy->Collect == 0) copy->collectA = 0;
         availableChips.push_back(copy);
     }

@@ -30,10 +30,19 @@ void TMainGame::setup() {
 
 void TMainGame::SetData(const LevelPtr& newLevel) {
     level = newLevel;
+    // The hovered and picked cells and the swaps belong to the board being replaced.
     over = nullptr;
     picked = nullptr;
     holded = 0;
     pairsList.clear();
+    CountTiles();
+}
+
+void TMainGame::CountTiles() {
+    tilesCount = 0;
+    if (!level) return;
+    for (const auto& cell : level->tiles)
+        if (cell->id > TTile::KIND_PLAIN) tilesCount += 1;
 }
 
 void TMainGame::update() {

@@ -105,6 +105,8 @@ class TMainGame : public TEkran {
     static int TilesAreNeighbors(const TTile* a, const TTile* b);
     void SwapTiles(TTile* a, TTile* b);
     void SetData(const LevelPtr& newLevel);
+    // The gold cells left on the board.
+    void CountTiles();
     void ResetHint();
     void _prepareBackGround();
     static float CountVX(float a, float b) { return a - a * b; }

@@ -39,6 +39,7 @@ TEST_F(Level, LoadsEveryKeyAndCentresTheField) {
     EXPECT_EQ(level->m, 2);
     EXPECT_EQ(level->s, 3);
     EXPECT_EQ(level->tilesAtStart, 2); // counted: two gold cells
+    EXPECT_EQ(game->tilesCount, 2);
 
     ASSERT_EQ(level->availableChips.size(), 3u);
     const int ids[] = {3, 1, 2}, collect[] = {5, 0, 0};
@@ -137,6 +138,8 @@ TEST_F(Level, DamagedFilesNeverCrashAndSayWhatWasMended) {
         {"level { data { size = 1, 2\n availableChips = \"1 77 2\"\n toCollect = \"4 5 6\"\n } }", 1, 2,
          "Level chip kind 77 has no prototype: skipped"},
         {"level { data { size = 1, 2\n } tile { row0 = 9, -4\n } }", 1, 2, "unknown kind 9: plain cell"},
+        {"level { data { size = 1, 1\n availableChips = \"1\"\n toCollect = \"-3\"\n } }", 1, 1,
+         "Level count to collect -3 read as 0"},
         {"level { data { size = 1, 1\n } tile { row0 = 1\n } chains { isChain = 1\n row0 = 5\n } }", 1, 1,
          "of strength 5 held to 2"},
         {"level { data { size = 1, 2\n availableChips = \"1\"\n } tile { row0 = 0, 1\n } chips { row0 = 1, "
@@ -162,7 +165,10 @@ TEST_F(Level, DamagedFilesNeverCrashAndSayWhatWasMended) {
     auto unknown = LoadLevel("bad4.txt");
     EXPECT_EQ(unknown->tileAt(0, 0)->id, 1);
     EXPECT_EQ(unknown->tileAt(0, 1)->id, 1);
-    auto holed = LoadLevel("bad6.txt");
+    auto negative = LoadLevel("bad5.txt");
+    ASSERT_EQ(negative->availableChips.size(), 1u);
+    EXPECT_EQ(negative->availableChips[0]->Collect, 0);
+    auto holed = LoadLevel("bad7.txt");
     EXPECT_EQ(holed->tileAt(0, 0)->chip, nullptr);
     EXPECT_NE(holed->tileAt(0, 1)->chip, nullptr);
 }

@@ -371,4 +371,25 @@ TEST_F(TurnCycle, ARandomPlayerNeverBreaksTheBoard) {
             EXPECT_NE(tile->chip, nullptr) << "empty cell at rest " << tile->r << "," << tile->c;
 }
 
+TEST_F(TurnCycle, ANewLevelForgetsThePickAndTheSwapsOfTheOldOne) {
+    BoardText board;
+    board.chips = {"123", "456"};
+    load(board);
+    game->PickTile(cell(1, 1));
+    game->SwapTiles(cell(0, 0), cell(0, 1));
+    mouse.x = static_cast<float>(cell(0, 0)->drawX);
+    mouse.y = static_cast<float>(cell(0, 0)->drawY);
+    step();
+    ASSERT_NE(game->over, nullptr);
+    board.chips = {"12"};
+    board.cells = {"22"};
+    load(board, "other.txt");
+    EXPECT_EQ(game->picked, nullptr);
+    EXPECT_EQ(game->over, nullptr);
+    EXPECT_TRUE(game->pairsList.empty());
+    EXPECT_EQ(game->tilesCount, 2);
+    step(5);
+    expectBoardConsistent();
+}
+
 } // namespace
