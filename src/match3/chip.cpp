@@ -115,6 +115,8 @@ int TChip::CanMove() const {
 void TChip::FlyOut() {
     if (!tile) return;
     CountPosition();
+    // The cell may hold the last link to this chip; keep it alive until the flight has it.
+    const ChipPtr self = tile->chip;
     tile->chip = nullptr;
     const float tx = drawX + static_cast<float>(engine::randInt(-100, 100));
     const float my = drawY - static_cast<float>(engine::randInt(-50, 80));

@@ -66,6 +66,9 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
     DimPtr ChipIsOneOfAvailables(const TChip& chip) const;
     void AddCollect(const TChip& chip);
     void ResetBlask();
+    // Bonus points for the time taken so far: 5000 within the first minute down to 0 from
+    // the eighth minute on.
+    int CountTimeBonus() const;
 
     // Reads the whole grid from an already parsed file (used by _Load and by tests).
     void loadFrom(const TRCMFile& file);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/fantom.h"
+#include "effects/flying_chip.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/input.h"
@@ -20,13 +22,6 @@ constexpr int keyF1 = 112;
 constexpr int keyF2 = 113;
 
 } // namespace
-
-void TMainGame::setup() {
-    LoadChips();
-    loadTileImages();
-    _setupBackgroundsUrls();
-    _setupFrames();
-}
 
 void TMainGame::SetData(const LevelPtr& newLevel) {
     level = newLevel;
@@ -50,12 +45,20 @@ void TMainGame::update() {
     _updateFade();
     _updateAlpha();
     _updateState();
+    UpdateFantoms();
+    UpdateFlyingChips();
     _updateGui();
+    _updateCaptions();
     _updateFrameAlpha();
 }
 
 void TMainGame::_updateState() {
-    if (state == STATE_NORMAL) _update_STATE_Normal();
+    if (state == STATE_NORMAL)
+        _update_STATE_Normal();
+    else if (state == STATE_BEGIN)
+        _update_STATE_Begin();
+    else if (state == STATE_WIN)
+        _update_STATE_Win();
 }
 
 void TMainGame::_updateFrameAlpha() {
@@ -67,12 +70,20 @@ void TMainGame::_update_STATE_Normal() {
     tilesFree = 0;
     gemsFree = 0;
     nothingHappens = 1;
+    _updateHint();
     _updateTilesOver();
+    _updateCollectors();
     _updateChipsFall();
     _updateChipsCreation();
     _updatePicked();
     _updatePairs();
     _updateBlask();
+    _updateTime();
+    if (nothingHappens == 0)
+        tempHint = nullptr;
+    else
+        CHECK_MOVES();
+    if (levelDone()) Win();
 }
 
 void TMainGame::_updateTilesOver() {
@@ -172,10 +183,6 @@ void TMainGame::SwapTiles(TTile* a, TTile* b) {
     picked = nullptr;
     ResetHint();
     pairsList.append(swap);
-}
-
-void TMainGame::ResetHint() {
-    hintTime = engine::millisecs() + 6000;
 }
 
 void TMainGame::_updatePairs() {

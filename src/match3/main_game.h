@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "effects/caption.h"
+#include "engine/font.h"
 #include "engine/image.h"
 #include "engine/list.h"
+#include "match3/hint.h"
 #include "match3/level.h"
 #include "match3/m3_pair.h"
 #include "shell/ekran.h"
@@ -39,6 +42,13 @@ class TMainGame : public TEkran {
     int gemsFree = 0;
     int nothingHappens = 0;
     int hintTime = 0;
+    HintPtr hint;
+    // The move found by the last check for a board without moves; cleared while anything moves.
+    HintPtr tempHint;
+    CaptionPtr actCaption;
+    engine::FontPtr font1, cashFont, font3;
+    int timeCash = 0, timeTile = 0, timeTime = 0, timeCounter = 0;
+    float perCash = 0, perTile = 0, perTime = 0, perCounter = 0;
 
     void setup() override;
     void draw() override;
@@ -105,6 +115,30 @@ class TMainGame : public TEkran {
     static int TilesAreNeighbors(const TTile* a, const TTile* b);
     void SwapTiles(TTile* a, TTile* b);
     void SetData(const LevelPtr& newLevel);
+    // Runs the level until the screen has faded out; returns the next screen's code.
+    int mainLoop();
+    void prepare();
+    void _prepareSelf();
+    void _prepareBegin();
+    int isTutorialAwaiting() const;
+    void _update_STATE_Begin();
+    void _update_STATE_Win();
+    void _updateTime();
+    void _updateCollectors();
+    void _updateCaptions();
+    void _drawCaptions();
+    void _drawPanel();
+    void _drawCounters();
+    void _drawMyText(const std::string& text, int x, int y, int r, int g, int b);
+    std::string CountTimeString() const;
+    std::string CountProfileCashString() const;
+    void Win();
+    HintPtr FindHint();
+    HintPtr FindHint_Move(int r1, int c1, int r2, int c2);
+    void _updateHint();
+    void CHECK_MOVES();
+    void Shuffle();
+    void _drawHint();
     // The gold cells left on the board.
     void CountTiles();
     void ResetHint();
@@ -119,5 +153,8 @@ class TMainGame : public TEkran {
     void walkMatching(const TTile* cell, int dr, int dc, std::vector<TChip*>& line) const;
     void drawStraightPiece(const TTile& cell, int side, int nr, int nc, bool cornerA, bool cornerB);
     void debugKeys();
+    void loopKeys();
+    // True once the level is finished: no gold left, every collect count reached, board at rest.
+    bool levelDone() const { return tilesFree == 1 && gemsFree == 1 && nothingHappens == 1; }
     std::vector<TChip*> vertical, horizontal, matched;
 };

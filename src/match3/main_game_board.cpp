@@ -102,13 +102,7 @@ void TMainGame::_drawLevel() {
     _drawTiles();
     _drawChips();
     _drawChain();
-}
-
-void TMainGame::draw() {
-    _drawBack();
-    _drawLevel();
-    _drawGui();
-    _drawFade();
+    _drawHint();
 }
 
 int TMainGame::isTileEmpty(int r, int c) const {

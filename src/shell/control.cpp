@@ -2,8 +2,11 @@
 
 #include <utility>
 
+#include "datafile/rcm_file.h"
 #include "engine/log.h"
+#include "match3/main_game.h"
 #include "screens/profile.h"
+#include "screens/profile_manager.h"
 #include "screens/story_screen.h"
 #include "shell/globals.h"
 
@@ -50,11 +53,7 @@ void Control::dispatchOnce() {
     // Codes outside the table never come from a finished screen: treat one like a missing destination.
     if (!route) screenChangeFailed();
     lastScreen = route->label;
-    if (!route->action) {
-        engine::debugLog("The screen " + lastScreen + " is not built yet: the game ends here.");
-        engine::endProgram();
-    }
-    where = route->action();
+    where = route->action ? route->action() : interimQuestRoute(where);
     if (where == 0) screenChangeFailed();
 }
 
@@ -66,4 +65,30 @@ int Control::CHECK_AfterMap() {
             return 3;
         }
     return 2;
+}
+
+// Until the menus, the map, the story and the level summary exist, every code whose screen is
+// missing leads straight into the quest: a won level (102) first moves the profile on, then the
+// game screen plays the current profile's level (the start profile when none is chosen yet).
+int Control::interimQuestRoute(int code) {
+    if (!currentProfile && profileManager) currentProfile = profileManager->CreateStartProfile();
+    if (!mainGame || !currentProfile) {
+        engine::debugLog("The screen " + lastScreen + " is not built yet: the game ends here.");
+        engine::endProgram();
+    }
+    if (code == 102) currentProfile->QUEST_NextLevel();
+    if (currentProfile->questLevelId < 1) {
+        currentProfile->questLevelId = 1;
+        currentProfile->questLevel = nullptr;
+    }
+    if (!currentProfile->questLevel) currentProfile->QUEST_LoadActLevel();
+    if (!currentProfile->questLevel) {
+        engine::debugLog("The quest has no level " + std::to_string(currentProfile->questLevelId) +
+                         ": the game ends here.");
+        engine::endProgram();
+    }
+    auto level = std::make_shared<TLevel>();
+    level->loadFrom(*currentProfile->questLevel);
+    mainGame->SetData(level);
+    return mainGame->mainLoop();
 }

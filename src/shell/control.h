@@ -19,10 +19,14 @@ class Control {
     // Runs the dispatch until the program ends (through engine::endProgram).
     [[noreturn]] static void mainloop();
     // Runs the row of `where` once and stores its result in `where`; ends the program when the
-    // result is 0 or when the row's screen is not built yet.
+    // result is 0.
     static void dispatchOnce();
     // The code to use after the map: the story screen at the story levels, else the game.
     static int CHECK_AfterMap();
+
+    // Stand-in for the screens not built yet: moves the quest on after a won level and plays
+    // the current profile's level on the game screen; returns the game screen's code.
+    static int interimQuestRoute(int code);
 
     // The dispatch table; each screen's action is plugged in here once the screen is built.
     static std::vector<Route>& routes();

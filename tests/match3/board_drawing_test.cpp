@@ -79,7 +79,7 @@ TEST_F(BoardDrawing, CellsChipsChainsAndTheFrameAroundHoles) {
 
 TEST_F(BoardDrawing, ThePickedChipWobblesAndTheHoveredCellLightsUp) {
     BoardText board;
-    board.chips = {"1"};
+    board.chips = {"1121"}; // a board with a move, so it is not shuffled away
     useBlockPictures(*game);
     load(board);
     mouse.x = static_cast<float>(cell(0, 0)->drawX);
@@ -100,9 +100,9 @@ TEST_F(BoardDrawing, ThePickedChipWobblesAndTheHoveredCellLightsUp) {
 
 TEST_F(BoardDrawing, MissingPicturesDrawNothingAndCrashNothing) {
     BoardText board;
-    board.chips = {"12", "3."};
-    board.cells = {"22", "10"};
-    board.chests = {"01", "00"};
+    board.chips = {"1211", "3.45"}; // a move remains, so the board is not shuffled
+    board.cells = {"2211", "1011"};
+    board.chests = {"0100", "0000"};
     load(board);
     game->setup(); // no picture files in this game folder
     cell(0, 0)->chip->ChangeTo(GetChipPrototype(101));

@@ -95,6 +95,9 @@ class BoardTest : public ::testing::Test {
     std::vector<std::string> sounds;
     std::shared_ptr<TMainGame> game;
     TBoardEffects savedEffects;
+    // The rule tests use tiny boards that often have no move left; they stand for boards that
+    // still have one, so the shuffle of a board without moves stays out of them.
+    bool assumeAMove = true;
 
     void SetUp() override {
         harness.writeFile("game/data/chips.txt", chipsText());
@@ -129,6 +132,7 @@ class BoardTest : public ::testing::Test {
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             engine::advanceClock(1000.0 / 60.0);
+            if (assumeAMove && !game->tempHint) game->tempHint = std::make_shared<THint>();
             game->_update_STATE_Normal();
             mouse.leftPressed = 0;
         }

@@ -6,6 +6,7 @@
 
 #include "engine/display.h"
 #include "engine/input.h"
+#include "match3/main_game.h"
 #include "shell/control.h"
 #include "shell/loading_screen.h"
 #include "shell/logo.h"
@@ -51,8 +52,7 @@ TEST(StartUpTest, WithNoLogoTheLoadingScreenIsTheFirstFrameAndTheRunEndsAtTheMen
     const std::string& log = h.log();
     const auto whereLine = log.find("where = 1\n");
     ASSERT_NE(whereLine, std::string::npos) << log;
-    EXPECT_EQ(log.substr(whereLine),
-              "where = 1\nThe screen mainMenu is not built yet: the game ends here.\n");
+    EXPECT_EQ(log.substr(whereLine), "where = 1\nThe quest has no level 1: the game ends here.\n");
     // Start-up writes the default settings; nothing else is written.
     EXPECT_EQ(userFiles(h), (std::vector<std::string>{"Data", "Data/settings.txt", "Profiles"}));
 }
@@ -147,7 +147,12 @@ TEST(StartUpTest, TheBuiltGameHoldsEverythingTheShellLoads) {
     sqtest::Harness::Options builtGame;
     builtGame.flagFiles = {"noLogo.txt"};
     sqtest::Harness h(builtGame);
+    // Start-up leads into the first level's game screen; a few seconds of its intro are enough.
+    h.at(400).end();
     EXPECT_TRUE(runWholeGame(h));
+    ASSERT_TRUE(mainGame && mainGame->level);
+    EXPECT_GT(mainGame->level->rows, 0);
+    EXPECT_TRUE(h.logContains("where = 1\n"));
     EXPECT_FALSE(h.logContains("Cannot")) << h.log();
     EXPECT_FALSE(h.logContains("Nie znaleziono")) << h.log();
     EXPECT_TRUE(h.logContains("where = 1\n"));

@@ -1,0 +1,283 @@
+// The frame around the board's rules: loading once, starting a level with its intro, the run
+// loop with its debug keys, the win, the level clock and the top panel.
+#include <algorithm>
+#include <cmath>
+
+#include "audio/global_snd.h"
+#include "effects/caption.h"
+#include "effects/fantom.h"
+#include "effects/flying_chest.h"
+#include "effects/flying_chip.h"
+#include "effects/particle.h"
+#include "engine/clock.h"
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "gui/gui.h"
+#include "match3/board_effects.h"
+#include "match3/main_game.h"
+#include "screens/profile.h"
+#include "screens/profile_manager.h"
+#include "shell/globals.h"
+#include "shell/system_step.h"
+
+namespace {
+
+constexpr int keyC = 67;
+constexpr int keyS = 83;
+constexpr int keyW = 87;
+
+// The bonus for finishing within each whole minute of the first eight.
+constexpr int timeBonusByMinute[8] = {5000, 2000, 1000, 500, 250, 100, 50, 10};
+
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+double sinDegrees(double degrees) {
+    return std::sin(degrees * M_PI / 180.0);
+}
+
+engine::ImagePtr loadGameImage(const std::string& path, bool centred) {
+    auto image = engine::loadImage(gameDir + path);
+    if (!image) engine::debugLog("Napotkano problem : Nie znaleziono pliku : " + gameDir + path);
+    if (centred) engine::midHandleImage(image);
+    return image;
+}
+
+} // namespace
+
+int TLevel::CountTimeBonus() const {
+    if (g > 0 || m < 0) return 0;
+    return m < 8 ? timeBonusByMinute[m] : 0;
+}
+
+void TMainGame::setup() {
+    LoadChips();
+    loadTileImages();
+    arrow = loadGameImage("gfx/gui/mainGame/arrow.png", true);
+    miniPopUp = loadGameImage("gfx/gui/mainGame/popupmini.png", false);
+    powerUpCover = loadGameImage("gfx/gui/mainGame/powerup-cover.png", false);
+    panel = loadGameImage("gfx/gui/mainGame/up.png", false);
+    engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 0);
+    const std::string fontPath = gameDir + "gfx/fonts/font1.ttf";
+    font1 = engine::loadFont(fontPath, 20);
+    font3 = engine::loadFont(fontPath, 18);
+    cashFont = engine::loadFont(fontPath, 20);
+    gui = loadGui(gameDir + "gfx/gui/mainGame/" + language + "/mainGame.gui");
+    _setupBackgroundsUrls();
+    _setupFrames();
+}
+
+int TMainGame::mainLoop() {
+    prepare();
+    while (!fadedOut()) {
+        engine::cls();
+        update();
+        draw();
+        flipScreen(1);
+        if (mouse.leftPressed != 0 && hint) hint->da = 0;
+        loopKeys();
+    }
+    return wynik;
+}
+
+void TMainGame::loopKeys() {
+    if (!cheatsEnabled) return;
+    if (engine::keyHit(keyW) && state != STATE_WIN) Win();
+    if (engine::keyHit(keyC) && currentProfile) currentProfile->cash += 10000;
+    if (engine::keyHit(keyS)) Shuffle();
+}
+
+void TMainGame::prepare() {
+    _prepareSelf();
+    _prepareBegin();
+    _prepareBackGround();
+    if (sound) sound->playLevelMusic();
+    _prepareDelta();
+    if (currentProfile) currentProfile->actScreen = 2;
+    saveAll();
+    ResetHint();
+}
+
+void TMainGame::_prepareSelf() {
+    dFade = 0;
+    fade = 1;
+    alpha = dAlpha = 1;
+    wynik = 0;
+    state = STATE_NORMAL;
+    gameMode = 0;
+    frameA = dFrameA = 0;
+    flyingChests().clear();
+    pairsList.clear();
+    hint = nullptr;
+    tempHint = nullptr;
+}
+
+void TMainGame::_prepareBegin() {
+    state = STATE_BEGIN;
+    const int now = engine::millisecs();
+    timeCash = now + 200;
+    timeTile = now + 400;
+    timeTime = now + 600;
+    timeCounter = now + 800;
+    perCash = perTile = perTime = perCounter = 0;
+    fantoms().clear();
+    actCaption = nullptr;
+    if (isTutorialAwaiting() == 0) actCaption = CreateCaption(0, 512, 400, 0, 500);
+}
+
+int TMainGame::isTutorialAwaiting() const {
+    if (noTutorial || !currentProfile) return 0;
+    const int levelId = currentProfile->questLevelId;
+    return levelId >= 1 && levelId <= 3 ? 1 : 0;
+}
+
+void TMainGame::_update_STATE_Begin() {
+    const int now = engine::millisecs();
+    const auto grow = [now](float& per, int startTime) {
+        if (now > startTime) per = std::min(1.0f, per + 0.05f * frameDelta);
+    };
+    grow(perCash, timeCash);
+    grow(perTile, timeTile);
+    grow(perTime, timeTime);
+    grow(perCounter, timeCounter);
+    if (perCash < 1 || perTile < 1 || perTime < 1 || perCounter < 1 || !fantoms().empty()) return;
+    state = STATE_NORMAL;
+    dFrameA = 1;
+    if (level) {
+        level->blaskTime = now + 500;
+        level->secondTime = now + 1000;
+    }
+}
+
+void TMainGame::_updateTime() {
+    const int now = engine::millisecs();
+    if (now <= level->secondTime) return;
+    level->secondTime = now + 1000;
+    if (++level->s < 60) return;
+    level->s = 0;
+    if (++level->m < 60) return;
+    level->m = 0;
+    level->g += 1;
+}
+
+void TMainGame::_updateCollectors() {
+    gemsFree = 1;
+    for (const auto& entry : level->availableChips)
+        if (entry->Collect > 0) gemsFree = 0;
+}
+
+std::string TMainGame::CountTimeString() const {
+    if (!level) return "0:00";
+    if (level->g == 0) return std::to_string(level->m) + ":" + twoDigits(level->s);
+    return twoDigits(level->g) + ":" + twoDigits(level->m) + ":" + twoDigits(level->s);
+}
+
+std::string TMainGame::CountProfileCashString() const {
+    const std::string digits = std::to_string(currentProfile ? currentProfile->cash : 0);
+    if (digits.size() >= 11) return digits;
+    return std::string(11 - digits.size(), '0') + digits;
+}
+
+void TMainGame::Win() {
+    state = STATE_WIN;
+    dFrameA = 0;
+    summaryTime = engine::millisecs() + 2000;
+    if (sound) sound->playMyMusic("win");
+    actCaption = CreateCaption(1, 512, 400, 1, 500);
+    ResetHint();
+    hint = nullptr;
+}
+
+// Until the level summary exists, a won level pays what the summary pays (the score was paid
+// as it was earned, so the time bonus) and the quest moves on as if the summary was closed.
+void TMainGame::_update_STATE_Win() {
+    if (!AllFantomsFinished() || dFade == 1) return;
+    if (engine::millisecs() < summaryTime) return;
+    if (level && currentProfile) {
+        const int bonus = level->CountTimeBonus();
+        level->score += bonus;
+        currentProfile->cash += bonus;
+    }
+    actCaption = nullptr;
+    fade = 1;
+    dFade = 1;
+    wynik = currentProfile && currentProfile->questLevelId == 100 ? 6 : 102;
+}
+
+void TMainGame::_updateCaptions() {
+    if (!actCaption) return;
+    actCaption->update();
+    if (actCaption->isEnd() && actCaption->typ == TCaption::END) actCaption = nullptr;
+}
+
+void TMainGame::_drawCaptions() {
+    UpdateDrawCaptions();
+    if (actCaption) actCaption->draw();
+}
+
+void TMainGame::draw() {
+    _drawBack();
+    DrawFantomBorders();
+    _drawLevel();
+    UpdateDrawFlyingChests();
+    DrawFantoms();
+    _drawPanel();
+    _drawGui();
+    DrawFlyingChips();
+    UpdateDrawParticles();
+    _drawCaptions();
+    _drawFade();
+}
+
+void TMainGame::_drawMyText(const std::string& text, int x, int y, int r, int g, int b) {
+    engine::setColor(0, 0, 0);
+    engine::setAlpha(1);
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
+        engine::drawText(text, x + dx, y + dy);
+    engine::setColor(r, g, b);
+    engine::drawText(text, x, y);
+}
+
+void TMainGame::_drawPanel() {
+    if (!currentProfile && profileManager) currentProfile = profileManager->CreateStartProfile();
+    engine::setColor(255, 255, 255);
+    engine::setBlend(engine::BLEND_ALPHA);
+    engine::setAlpha(1);
+    engine::setRotation(0);
+    engine::setScale(1, 1);
+    const int h = engine::imageHeight(panel);
+    const double o = -h + h * sinDegrees(90.0 * perCounter);
+    engine::drawImage(panel, 512, o);
+    const auto centred = [o](const std::string& text, int x) {
+        engine::drawText(text, x - engine::textWidth(text) / 2, 14 + o);
+    };
+    engine::setFont(font1);
+    centred(std::to_string(tilesCount), 140);
+    centred(CountTimeString(), 270);
+    engine::setFont(cashFont);
+    centred(CountProfileCashString(), 942);
+    _drawCounters();
+    engine::setFont(nullptr);
+}
+
+void TMainGame::_drawCounters() {
+    if (!level) return;
+    const int n = static_cast<int>(level->availableChips.size());
+    const float offset = CountVY(-100, static_cast<float>(sinDegrees(90.0 * perCounter)));
+    engine::setFont(font3);
+    for (int i = 0; i < n; ++i) {
+        auto& entry = level->availableChips[static_cast<size_t>(i)];
+        if (entry->Collect == 0) entry->collectA = std::max(0.0f, entry->collectA - 0.025f * frameDelta);
+        const int x = 531 - (n * 45) / 2 + i * 45;
+        engine::setColor(255, 255, 255);
+        engine::setAlpha(entry->collectA * 0.5 + 0.5);
+        engine::drawImage(entry->img, x, 28 + offset);
+        if (entry->Collect == 0) continue;
+        const std::string text = std::to_string(entry->Collect);
+        _drawMyText(text, x - engine::textWidth(text) / 2, static_cast<int>(49 + offset), 200, 0, 200);
+    }
+    engine::setAlpha(1);
+}
