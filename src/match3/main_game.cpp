@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "match3/board_effects.h"
+#include "screens/profile.h"
 #include "shell/easing.h"
 #include "shell/globals.h"
 #include "shell/system_step.h"
@@ -186,6 +187,9 @@ void TMainGame::SwapTiles(TTile* a, TTile* b) {
 }
 
 void TMainGame::_updatePairs() {
+    // Gliding chips are idle chips; a swap in progress still keeps the board from counting as
+    // at rest, so no win or no-move check happens in the middle of it.
+    if (!pairsList.empty()) nothingHappens = 0;
     pairsList.forEach([](const std::shared_ptr<TM3Pair>& swap) { swap->update(); });
 }
 
@@ -292,7 +296,7 @@ void TMainGame::MatchChips(const std::vector<TChip*>& chips) {
 
 void TMainGame::AddScore(int n) {
     if (level) level->score += n;
-    if (boardEffects().addProfileCash) boardEffects().addProfileCash(n);
+    if (currentProfile) currentProfile->cash += n;
 }
 
 void TMainGame::PutPowerUp(TTile* cell, int count) {

@@ -17,6 +17,7 @@
 #include "gui/gui.h"
 #include "match3/board_effects.h"
 #include "match3/main_game.h"
+#include "screens/options.h"
 #include "screens/profile.h"
 #include "screens/profile_manager.h"
 #include "shell/globals.h"
@@ -97,7 +98,8 @@ void TMainGame::prepare() {
     if (sound) sound->playLevelMusic();
     _prepareDelta();
     if (currentProfile) currentProfile->actScreen = 2;
-    saveAll();
+    // A game screen run on its own (without the shell's settings and profiles) has nothing to save.
+    if (options && profileManager) saveAll();
     ResetHint();
 }
 

@@ -1,5 +1,6 @@
 #include "board_fixture.h"
 #include "engine/maths.h"
+#include "screens/profile.h"
 
 namespace {
 
@@ -89,14 +90,13 @@ TEST_F(TurnCycle, LongLinesMakePowerUpChipsOfTheMovedChip) {
         BoardText board;
         board.chips = test.chips;
         load(board);
-        int cash = 0;
-        boardEffects().addProfileCash = [&](int n) { cash += n; };
+        currentProfile = std::make_shared<TProfile>();
         drag(test.r, test.c, static_cast<float>(test.dc * 10), static_cast<float>(test.dr * 10));
         ASSERT_EQ(game->pairsList.count(), 1) << test.chips[0];
         while (!game->pairsList.empty())
             step();
         EXPECT_EQ(game->level->score, test.score) << test.chips[0];
-        EXPECT_EQ(cash, test.score) << test.chips[0];
+        EXPECT_EQ(currentProfile->cash, test.score) << test.chips[0];
         if (test.id != 0) {
             TChip& chip = *cell(test.powerR, test.powerC)->chip;
             EXPECT_EQ(chip.changeChipTo, GetChipPrototype(test.id)) << test.chips[0];
@@ -108,6 +108,7 @@ TEST_F(TurnCycle, LongLinesMakePowerUpChipsOfTheMovedChip) {
         settle();
         expectBoardConsistent();
         EXPECT_EQ(game->level->GetAllChipsList().size(), game->level->tiles.size()) << "refilled";
+        currentProfile = nullptr;
         TearDown();
         sounds.clear();
     }

@@ -1,0 +1,176 @@
+#include <memory>
+
+#include "board_fixture.h"
+#include "engine/log.h"
+#include "screens/profile.h"
+#include "shell/delta_time.h"
+
+namespace {
+
+class GameLoop : public BoardTest {
+  protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        assumeAMove = false;
+        currentProfile = std::make_shared<TProfile>();
+        currentProfile->questLevelId = 5;
+        frameTimer = TDeltaTime::Create(60.0f);
+    }
+    void TearDown() override {
+        currentProfile = nullptr;
+        frameTimer = nullptr;
+        BoardTest::TearDown();
+    }
+};
+
+TEST_F(GameLoop, AWonLevelIsPlayedFromItsIntroToItsEndThroughTheRunLoop) {
+    BoardText board;
+    board.chips = {"1121", "3434"};
+    board.cells = {"2221", "1111"};
+    board.available = "1 2 3 4";
+    load(board);
+    ASSERT_EQ(game->tilesCount, 3);
+    const float x = static_cast<float>(cell(0, 3)->drawX), y = static_cast<float>(cell(0, 3)->drawY);
+    int stateAtDrag = -1;
+    harness.at(150).call([&] { stateAtDrag = game->state; });
+    harness.at(150).drag(x, y, x - 30, y, 4);
+    int result = 0;
+    EXPECT_TRUE(harness.run([&] {
+        result = game->mainLoop();
+        engine::endProgram();
+    }));
+    EXPECT_EQ(stateAtDrag, TMainGame::STATE_NORMAL) << "the intro is over after 2.5 seconds";
+    EXPECT_EQ(result, 102);
+    EXPECT_EQ(game->tilesCount, 0);
+    EXPECT_EQ(game->state, TMainGame::STATE_WIN);
+    // The match paid 45 at once; the win within the first minute adds the 5000 time bonus.
+    EXPECT_GE(currentProfile->cash, 5045);
+    EXPECT_EQ(currentProfile->cash, game->level->score);
+    EXPECT_EQ(currentProfile->actScreen, 2);
+}
+
+TEST_F(GameLoop, ALevelWithoutGoalsIsWonInTheFirstFrameTheBoardRests) {
+    BoardText board;
+    board.chips = {"1121", "3434"};
+    load(board);
+    game->state = TMainGame::STATE_NORMAL;
+    game->SwapTiles(cell(0, 2), cell(0, 3));
+    // The gliding swap, the match and the refill all come before the win.
+    int frames = 0;
+    while (game->state == TMainGame::STATE_NORMAL && frames < 600) {
+        const bool wasResting = frames > 0 && game->nothingHappens && game->pairsList.empty();
+        step();
+        ++frames;
+        if (game->state == TMainGame::STATE_NORMAL) continue;
+        EXPECT_FALSE(wasResting) << "won only in the frame the board came to rest";
+    }
+    EXPECT_EQ(game->state, TMainGame::STATE_WIN);
+    EXPECT_EQ(game->nothingHappens, 1);
+    EXPECT_GT(frames, 20) << "the swap and its match came first";
+}
+
+TEST_F(GameLoop, CollectGoalsHoldTheWinAndTheirCountersStopAtZero) {
+    BoardText board;
+    board.chips = {"1121", "3434"};
+    board.available = "1 2 3 4";
+    board.toCollect = "1 0 0 0";
+    load(board);
+    step();
+    EXPECT_EQ(game->gemsFree, 0);
+    EXPECT_EQ(game->state, TMainGame::STATE_NORMAL);
+    for (int i = 0; i < 3; ++i)
+        game->level->AddCollect(*game->level->availableChips[0]);
+    EXPECT_EQ(game->level->availableChips[0]->Collect, 0);
+    step();
+    EXPECT_EQ(game->gemsFree, 1);
+}
+
+TEST_F(GameLoop, AHintAppearsSixSecondsAfterTheLastSwapAndNotBefore) {
+    BoardText board;
+    board.chips = {"1121", "3434"};
+    board.cells = {"2222", "1111"}; // a gold cell stays, so the level goes on
+    load(board);
+    game->ResetHint();
+    step(355); // 5.9 seconds
+    EXPECT_FALSE(game->hint);
+    step(6);
+    ASSERT_TRUE(game->hint);
+    EXPECT_EQ(count("hint"), 1);
+    // The first move in row order: (0, 2) with its right neighbour, arrows pointing at each other.
+    EXPECT_EQ(game->hint->tile1, cell(0, 2));
+    EXPECT_EQ(game->hint->tile2, cell(0, 3));
+    EXPECT_EQ(game->hint->rot1, 0);
+    EXPECT_EQ(game->hint->rot2, -180);
+    EXPECT_EQ(game->hint->posY1, cell(0, 2)->drawY + 12);
+    // Fading out drops it and pushes the next one six seconds ahead.
+    game->hint->da = 0;
+    for (int i = 0; i < 40 && game->hint; ++i)
+        game->_drawHint();
+    EXPECT_FALSE(game->hint);
+    EXPECT_GE(game->hintTime, engine::millisecs() + 5900);
+}
+
+TEST_F(GameLoop, OnlyABoardWithoutAnyMoveIsShuffled) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> chips, chains;
+        bool shuffled;
+    };
+    const Case cases[] = {
+        {"no move", {"1212", "3434"}, {}, true},
+        {"the only move moves a chained chip", {"1121", "3434"}, {"0001", "0000"}, false},
+        {"a plain move", {"1121", "3434"}, {}, false},
+    };
+    for (const auto& test : cases) {
+        sounds.clear();
+        BoardText board;
+        board.chips = test.chips;
+        board.chains = test.chains;
+        board.cells = {"1112", "1111"};
+        load(board);
+        step();
+        EXPECT_EQ(count("shuffle"), test.shuffled ? 1 : 0) << test.what;
+        EXPECT_EQ(cell(1, 0)->chip == nullptr, test.shuffled) << test.what;
+        EXPECT_EQ(game->tempHint != nullptr, !test.shuffled) << test.what;
+    }
+}
+
+TEST(GameRules, TheTimeBonusFallsByWholeMinutes) {
+    struct Case {
+        int g, m, s, bonus;
+    };
+    TLevel level;
+    for (const Case& c : {Case{0, 0, 59, 5000}, Case{0, 1, 0, 2000}, Case{0, 2, 30, 1000}, Case{0, 3, 0, 500},
+                          Case{0, 4, 0, 250}, Case{0, 5, 0, 100}, Case{0, 6, 0, 50}, Case{0, 7, 59, 10},
+                          Case{0, 8, 0, 0}, Case{0, 59, 59, 0}, Case{1, 0, 0, 0}}) {
+        level.g = c.g;
+        level.m = c.m;
+        level.s = c.s;
+        EXPECT_EQ(level.CountTimeBonus(), c.bonus) << c.g << ":" << c.m << ":" << c.s;
+    }
+}
+
+TEST(GameRules, ClockAndCashTexts) {
+    TMainGame game;
+    game.level = std::make_shared<TLevel>();
+    struct Case {
+        int g, m, s;
+        const char* text;
+    };
+    for (const Case& c : {Case{0, 3, 7, "3:07"}, Case{0, 0, 0, "0:00"}, Case{0, 59, 10, "59:10"},
+                          Case{1, 3, 7, "01:03:07"}}) {
+        game.level->g = c.g;
+        game.level->m = c.m;
+        game.level->s = c.s;
+        EXPECT_EQ(game.CountTimeString(), c.text);
+    }
+    currentProfile = std::make_shared<TProfile>();
+    for (const auto& [cash, text] :
+         {std::pair{45, "00000000045"}, {0, "00000000000"}, {1234567890, "01234567890"}}) {
+        currentProfile->cash = cash;
+        EXPECT_EQ(game.CountProfileCashString(), text);
+    }
+    currentProfile = nullptr;
+}
+
+} // namespace
