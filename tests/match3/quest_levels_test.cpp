@@ -1,0 +1,51 @@
+#include <string>
+
+#include "board_fixture.h"
+
+namespace {
+
+// The quest's first levels, played by a seeded player who makes a random one of the moves the
+// board offers whenever it rests; each must be won within the frame budget.
+class QuestLevels : public BoardTest {
+  protected:
+    HintPtr randomMove() {
+        std::vector<HintPtr> moves;
+        for (int r = 0; r < game->level->rows; ++r)
+            for (int c = 0; c < game->level->cols; ++c)
+                for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 0}})
+                    if (auto move = game->FindHint_Move(r, c, r + dr, c + dc)) moves.push_back(move);
+        if (moves.empty()) return nullptr;
+        return moves[static_cast<size_t>(engine::randInt(0, static_cast<int>(moves.size()) - 1))];
+    }
+};
+
+TEST_F(QuestLevels, EachOfTheFirstTwelveLevelsCanBeWon) {
+    assumeAMove = false;
+    for (int n = 1; n <= 12; ++n) {
+        SetUp();
+        assumeAMove = false;
+        const std::string path =
+            sqtest::Harness::builtGame() + "/data/levels/level-" + std::to_string(n) + ".txt";
+        auto level = LoadLevel(path);
+        ASSERT_GT(level->rows, 0) << path;
+        EXPECT_GT(level->tilesAtStart, 0) << "level " << n << " has gold to clear";
+        game->SetData(level);
+        int swaps = 0, frames = 0;
+        while (game->state != TMainGame::STATE_WIN && frames < 60 * 60 * 10) {
+            if (game->nothingHappens && game->pairsList.empty() && frames > 0) {
+                if (auto move = randomMove()) {
+                    game->SwapTiles(move->tile1, move->tile2);
+                    ++swaps;
+                }
+            }
+            step();
+            ++frames;
+        }
+        EXPECT_EQ(game->state, TMainGame::STATE_WIN) << "level " << n << " after " << swaps << " swaps";
+        EXPECT_EQ(game->tilesCount, 0) << "level " << n;
+        expectBoardConsistent();
+        TearDown();
+    }
+}
+
+} // namespace
