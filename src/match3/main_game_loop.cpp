@@ -126,6 +126,11 @@ void TMainGame::_prepareBegin() {
     timeCounter = now + 800;
     perCash = perTile = perTime = perCounter = 0;
     fantoms().clear();
+    if (level) {
+        int k = 0;
+        for (auto& cell : level->tiles)
+            CreateFantomAppear(cell, k++ * 10);
+    }
     actCaption = nullptr;
     if (isTutorialAwaiting() == 0) actCaption = CreateCaption(0, 512, 400, 0, 500);
 }
@@ -185,6 +190,9 @@ std::string TMainGame::CountProfileCashString() const {
 
 void TMainGame::Win() {
     state = STATE_WIN;
+    if (level)
+        for (auto& cell : level->tiles)
+            CreateFantomVanish(cell, (cell->r + cell->c) * 50);
     dFrameA = 0;
     summaryTime = engine::millisecs() + 2000;
     if (sound) sound->playMyMusic("win");

@@ -243,3 +243,18 @@ void TTile::LightMe(int delay, int spec) {
 void TTile::LineMe(int delay) {
     lineTime = engine::millisecs() + delay;
 }
+
+void TTile::fantomPosition(float& x, float& y) const {
+    x = static_cast<float>(drawX);
+    y = static_cast<float>(drawY);
+}
+
+std::array<engine::ImagePtr, 4> TTile::fantomLayers() const {
+    std::array<engine::ImagePtr, 4> layers;
+    if (id == KIND_NONE) return layers;
+    layers[0] = tileImages[static_cast<size_t>(id - 1)];
+    if (chip) layers[1] = chip->img;
+    if (chain > 0) layers[2] = chainImages[static_cast<size_t>(chain - 1)];
+    if (chest != 0) layers[3] = chestImage;
+    return layers;
+}

@@ -80,6 +80,7 @@ TEST_F(BoardDrawing, CellsChipsChainsAndTheFrameAroundHoles) {
 TEST_F(BoardDrawing, ThePickedChipWobblesAndTheHoveredCellLightsUp) {
     BoardText board;
     board.chips = {"1121"}; // a board with a move, so it is not shuffled away
+    board.cells = {"1112"}; // and gold left, so it is not won
     useBlockPictures(*game);
     load(board);
     mouse.x = static_cast<float>(cell(0, 0)->drawX);

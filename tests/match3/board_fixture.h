@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "effects/fantom.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "match3/board_effects.h"
@@ -116,6 +117,7 @@ class BoardTest : public ::testing::Test {
         boardEffects() = savedEffects;
         mainGame = nullptr;
         chipPrototypes.clear();
+        fantoms().clear();
     }
 
     LevelPtr load(const BoardText& board, const std::string& name = "level.txt") {
