@@ -133,6 +133,8 @@ class TMainGame : public TEkran {
     std::string CountTimeString() const;
     std::string CountProfileCashString() const;
     void Win();
+    // The in-game menu (the options screen over the level); it may end the level.
+    void goMenu();
     HintPtr FindHint();
     HintPtr FindHint_Move(int r1, int c1, int r2, int c2);
     void _updateHint();

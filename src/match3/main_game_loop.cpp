@@ -79,9 +79,22 @@ int TMainGame::mainLoop() {
         draw();
         flipScreen(1);
         if (mouse.leftPressed != 0 && hint) hint->da = 0;
+        if (state == STATE_NORMAL && gui && gui->clickedItem("MENU")) goMenu();
         loopKeys();
     }
     return wynik;
+}
+
+void TMainGame::goMenu() {
+    if (!options) return;
+    options->fade = 0;
+    options->dFade = 0;
+    const int result = options->mainloop(*this);
+    if (result == 1 || result == 4) {
+        fade = dFade = 1;
+        wynik = result;
+    }
+    if (level) level->ResetBlask();
 }
 
 void TMainGame::loopKeys() {

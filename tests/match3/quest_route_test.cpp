@@ -36,3 +36,27 @@ TEST(QuestRoute, StartUpPlaysTheFirstLevelAndAWinMovesOnToTheNext) {
 }
 
 } // namespace
+
+namespace {
+
+// The MENU button opens the options screen over the level, which stands still meanwhile.
+TEST(QuestRoute, TheMenuButtonOpensTheOptionsOverAPausedLevel) {
+    sqtest::Harness::Options builtGame;
+    builtGame.flagFiles = {"noLogo.txt"};
+    sqtest::Harness h(builtGame);
+    int secondsAtOpen = -1, secondsLater = -1, stateAtOpen = -1;
+    h.at(299).call([&] { stateAtOpen = mainGame->state; });
+    h.at(300).click(44, 24);
+    h.at(400).call([&] { secondsAtOpen = mainGame->level->s; });
+    h.at(700).call([&] { secondsLater = mainGame->level->s; });
+    h.at(701).end();
+    EXPECT_TRUE(h.run([] {
+        shell::startUp();
+        Control::mainloop();
+    }));
+    EXPECT_EQ(stateAtOpen, TMainGame::STATE_NORMAL);
+    EXPECT_GT(secondsAtOpen, 0);
+    EXPECT_EQ(secondsLater, secondsAtOpen) << "the clock stands while the menu is open";
+}
+
+} // namespace
