@@ -14,8 +14,8 @@ constexpr size_t partRecordLines = 5;
 } // namespace
 
 void TImg::draw(float atX, float atY) const {
-    if (tex) {
-        if (tex->img) engine::drawSubImageRect(tex->img, atX, atY, w, h, x, y, w, h, hx, hy);
+    if (auto picture = atlas()) {
+        if (picture->img) engine::drawSubImageRect(picture->img, atX, atY, w, h, x, y, w, h, hx, hy);
         return;
     }
     if (image) engine::drawImage(image, atX, atY);
@@ -45,7 +45,7 @@ void TImgTexture::readDescription(const std::string& text) {
     // The first line holds a count that the records themselves make unnecessary.
     for (size_t first = 1; first + partRecordLines <= lines.size(); first += partRecordLines) {
         auto part = std::make_shared<TImg>();
-        part->tex = shared_from_this();
+        part->tex = weak_from_this();
         part->name = engine::upper(lines[first]);
         part->x = engine::toInt(lines[first + 1]);
         part->y = engine::toInt(lines[first + 2]);
@@ -108,7 +108,7 @@ void centreGuiImage(const ImgPtr& image) {
     if (!image) return;
     image->hx = image->w / 2;
     image->hy = image->h / 2;
-    if (!image->tex && image->image) engine::midHandleImage(image->image);
+    if (!image->atlas() && image->image) engine::midHandleImage(image->image);
 }
 
 int imgWidth(const ImgPtr& image) {

@@ -11,11 +11,15 @@ struct TImgTexture;
 // atlas drawn as a rectangle of the atlas picture. A stand-alone picture whose file is
 // missing keeps an empty engine image and a size of 0 x 0, and draws nothing.
 struct TImg {
-    std::shared_ptr<TImgTexture> tex;
+    // The atlas of a part; empty for a stand-alone image. The texture cache owns every atlas
+    // for the whole run and an atlas owns its parts, so a part only refers back to it.
+    std::weak_ptr<TImgTexture> tex;
     engine::ImagePtr image;
     std::string name;
     int x = 0, y = 0, w = 0, h = 0;
     int hx = 0, hy = 0;
+
+    std::shared_ptr<TImgTexture> atlas() const { return tex.lock(); }
 
     // Drawn centred on its handle with the current colour, alpha, scale, rotation and blend.
     void draw(float x, float y) const;

@@ -1,22 +1,283 @@
 #include "screens/options.h"
 
+#include <algorithm>
+
+#include "datafile/rcm_file.h"
+#include "datafile/text_style.h"
+#include "datafile/txt_file.h"
 #include "engine/display.h"
+#include "engine/draw.h"
+#include "engine/files.h"
+#include "engine/maths.h"
+#include "gui/gui.h"
+#include "puzzles/art_puzzle.h"
+#include "puzzles/mini_puzzle.h"
+#include "screens/main_menu.h"
+#include "screens/stored_number.h"
+#include "shell/easing.h"
+#include "shell/globals.h"
+#include "shell/system_step.h"
 #include "shell/virtual_screen.h"
 
 namespace {
 
-void openDesignScreen(bool fullscreen) {
-    engine::openDisplay(1024, 768, fullscreen ? 32 : 0, 60);
-    setupVirtualScreen(1024, 768, 0);
+constexpr int volumeSteps = 10;
+
+void setButtonState(const GuiPtr& gui, const char* id, int state) {
+    if (!gui) return;
+    if (const auto object = gui->GetObject(id)) object->SetState(state, state);
+}
+
+void drawCentred(const std::string& text, float y) {
+    drawStyledText(text, static_cast<int>(512 - engine::textWidth(text) / 2.0f), y);
+}
+
+// A volume bar: a black frame and the coloured level inside it, as long as the volume's fraction.
+void drawVolumeBar(float fraction, float y) {
+    // A negative volume from an edited settings file draws an empty bar.
+    const float level = fraction > 0 ? fraction : 0;
+    engine::setColor(0, 0, 0);
+    engine::drawRect(400, y, 210 * level, 16);
+    engine::setColor(7, 255, 182);
+    engine::drawRect(401, y + 1, 208 * level, 14);
 }
 
 } // namespace
 
+std::string settingsPath() {
+    return userDir + "/data/settings.txt";
+}
+
+void TOptions::LoadSettings() {
+    if (engine::fileType(settingsPath()) == engine::FILE_MISSING) SaveSettings();
+    if (engine::fileType(settingsPath()) == engine::FILE_MISSING) return;
+    const auto file = loadDataFile(settingsPath());
+    fullscreen = readWholeNumber(*file, "settings::fullscreen");
+    soundVol = readWholeNumber(*file, "settings::soundVolume");
+    musicVol = readWholeNumber(*file, "settings::musicVolume");
+    customCursor = readWholeNumber(*file, "settings::customCursor");
+    SetVolumes();
+}
+
+void TOptions::SaveSettings() {
+    auto file = createDataFile();
+    file->setFloat("settings::fullscreen", fullscreen);
+    file->setFloat("settings::soundVolume", soundVol);
+    file->setFloat("settings::musicVolume", musicVol);
+    file->setFloat("settings::customCursor", customCursor);
+    file->save(settingsPath());
+}
+
 void TOptions::initScreen() {
-    openDesignScreen(false);
+    OpenScreen(1024, 768);
+}
+
+void TOptions::OpenScreen(int width, int height) {
+    SCREEN_WIDTH = width;
+    SCREEN_HEIGHT = height;
+    engine::openDisplay(width, height, fullscreen == 1 ? 32 : 0, 60);
+    setupVirtualScreen(1024, 768, 0);
 }
 
 void TOptions::SwitchScreen() {
-    openDesignScreen(!engine::isFullscreen());
+    if (fullscreen == 1)
+        goWindowed();
+    else
+        goFullscreen();
     SaveSettings();
 }
+
+void TOptions::goFullscreen() {
+    fullscreen = 1;
+    initScreen();
+}
+
+void TOptions::goWindowed() {
+    fullscreen = 0;
+    initScreen();
+}
+
+void TOptions::SwitchCursor() {
+    customCursor = customCursor == 0 ? 1 : 0;
+}
+
+void TOptions::SetVolumes() {
+    // The sound manager takes CountMusicVol() here once it exists.
+}
+
+void TOptions::SoundVolDown() {
+    soundVol = std::max(soundVol - 1, 0);
+    SetVolumes();
+}
+
+void TOptions::SoundVolUp() {
+    soundVol = std::min(soundVol + 1, volumeSteps);
+    SetVolumes();
+}
+
+void TOptions::MusicVolDown() {
+    musicVol = std::max(musicVol - 1, 0);
+    SetVolumes();
+}
+
+void TOptions::MusicVolUp() {
+    musicVol = std::min(musicVol + 1, volumeSteps);
+    SetVolumes();
+}
+
+void TOptions::setup() {
+    const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/options.txt");
+    txtVideo = getTextLine(texts, 4);
+    txtAudio = getTextLine(texts, 1);
+    txtMusic = getTextLine(texts, 3);
+    txtSound = getTextLine(texts, 2);
+    txtMisc = getTextLine(texts, 9);
+    txtDisplay = getTextLine(texts, 7);
+    txtAreYou = getTextLine(texts, 10);
+    txtCustomCursor = getTextLine(texts, 27);
+    font1 = engine::loadFont(gameDir + "gfx/fonts/font1.ttf", 30);
+    font2 = engine::loadFont(gameDir + "gfx/fonts/font1.ttf", 24);
+    font3 = engine::loadFont(gameDir + "gfx/fonts/font1.ttf", 30);
+    panel = engine::loadImage(gameDir + "gfx/gui/options/panel.png");
+    engine::setImageHandle(panel, engine::imageWidth(panel) / 2.0, 650);
+    gui = loadGui(gameDir + "gfx/gui/options/#LANG#/options.gui");
+}
+
+float TOptions::panelHeight() const {
+    return static_cast<float>(engine::imageHeight(panel));
+}
+
+float TOptions::shown() const {
+    return static_cast<float>(engine::sinDeg(90.0 * showPer));
+}
+
+float TOptions::CountY() const {
+    return panelHeight() - panelHeight() * shown();
+}
+
+void TOptions::_drawBack() {
+    if (ekran) ekran->draw();
+    engine::setColor(255, 255, 255);
+    engine::setBlend(engine::BLEND_ALPHA);
+    engine::setAlpha(alpha);
+    engine::setRotation(0);
+    engine::setScale(1, 1);
+}
+
+void TOptions::_drawPanel() {
+    engine::drawImage(panel, 512, panelHeight() + 768 - panelHeight() * shown());
+    setTextStyle(shadowTextStyle);
+    engine::setFont(font1);
+    drawCentred(txtSound, 190 + CountY() - 5);
+    drawCentred(txtMusic, 260 + CountY() - 5);
+    engine::setFont(font3);
+    drawStyledText(txtDisplay, 490, 342 + CountY() - 5);
+    drawStyledText(txtCustomCursor, 490, 382 + CountY() - 5);
+}
+
+void TOptions::_drawSettings() {
+    engine::setAlpha(1);
+    engine::setRotation(0);
+    engine::setScale(1, 1);
+    engine::setBlend(engine::BLEND_ALPHA);
+    drawVolumeBar(CountSoundVol(), 238 + CountY());
+    drawVolumeBar(CountMusicVol(), 308 + CountY());
+    engine::setColor(255, 255, 255);
+}
+
+void TOptions::draw() {
+    _drawBack();
+    _drawPanel();
+    _drawSettings();
+    _drawGui();
+    _drawFade();
+}
+
+void TOptions::_updateShow() {
+    easeToward(showPer, dShowPer, 0.05f);
+}
+
+void TOptions::update() {
+    updateSystem();
+    _updateFade();
+    _updateAlpha();
+    _updateGui();
+    _updateShow();
+    if (gui) gui->VectorMe(0, panelHeight(), shown());
+    updateButtonStates();
+}
+
+void TOptions::updateButtonStates() {
+    const bool windowed = fullscreen == 0;
+    setButtonState(gui, "FULLSCREEN_OFF", windowed ? 1 : 0);
+    setButtonState(gui, "FULLSCREEN_ON", windowed ? 0 : 1);
+    const bool systemPointer = customCursor == 0;
+    setButtonState(gui, "CURSOR_OFF", systemPointer ? 1 : 0);
+    setButtonState(gui, "CURSOR_ON", systemPointer ? 0 : 1);
+    const bool fromMenu = ekran == mainMenu.get();
+    const bool fromPuzzle = ekran == artPuzzle.get() || ekran == miniPuzzle.get();
+    setButtonState(gui, "HELP", fromMenu || fromPuzzle ? 0 : 1);
+    setButtonState(gui, "MENU", fromMenu ? 0 : 1);
+    setButtonState(gui, "MAP", fromMenu || fromPuzzle ? 0 : 1);
+}
+
+void TOptions::prepare() {
+    alpha = dAlpha = 1;
+    dFade = 0;
+    showPer = 0;
+    dShowPer = 1;
+    wynik = 0;
+    saveAll();
+    updateButtonStates();
+    // The sound manager plays "moveUp" here once it exists.
+}
+
+void TOptions::handleClicks() {
+    if (!gui) return;
+    if (gui->clickedItem("OK")) {
+        dShowPer = 0;
+        // The sound manager plays "moveDown" here once it exists.
+    }
+    if (gui->clickedItem("MENU")) goMenu();
+    if (gui->clickedItem("HELP")) goHelp();
+    if (gui->clickedItem("MAP")) goMap();
+    if (gui->clickedItem("SOUNDMINUS")) SoundVolDown();
+    if (gui->clickedItem("SOUNDPLUS")) SoundVolUp();
+    if (gui->clickedItem("MUSICMINUS")) MusicVolDown();
+    if (gui->clickedItem("MUSICPLUS")) MusicVolUp();
+    if (gui->clickedItem("FULLSCREEN_OFF")) goFullscreen();
+    if (gui->clickedItem("FULLSCREEN_ON")) goWindowed();
+    if (gui->clickedItem("CURSOR_ON") || gui->clickedItem("CURSOR_OFF")) SwitchCursor();
+}
+
+bool TOptions::finished() const {
+    return (alpha == 0 && dAlpha == 0) || (showPer == 0 && dShowPer == 0) || (fade == 1 && dFade == 1);
+}
+
+int TOptions::mainloop(TEkran& caller) {
+    ekran = &caller;
+    prepare();
+    do {
+        engine::cls();
+        update();
+        draw();
+        flipScreen(1);
+        handleClicks();
+    } while (!finished());
+    saveAll();
+    return wynik;
+}
+
+void TOptions::goMenu() {
+    dFade = 1;
+    wynik = 1;
+}
+
+void TOptions::goMap() {
+    dFade = 1;
+    wynik = 4;
+}
+
+// The tutorial's help pages open here over the panel once the tutorial screen exists; until
+// then the button leaves the panel as it is.
+void TOptions::goHelp() {}

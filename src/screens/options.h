@@ -1,17 +1,95 @@
 #pragma once
+#include <string>
+
+#include "engine/font.h"
+#include "engine/image.h"
 #include "shell/ekran.h"
 
-// The options: the settings of the game (display mode, volumes, cursor) and the panel that
-// changes them over the screen that opened it.
+// The options: the four settings kept for the whole run (full-screen display, the game's own
+// cursor, sound and music volume), the settings file that holds them, the display they open,
+// and the panel that slides up over the screen that opened it to change them.
 class TOptions : public TEkran {
   public:
+    // The screen that opened the panel, drawn underneath it while the panel runs.
+    TEkran* ekran = nullptr;
+    // Size of the display last opened.
+    int SCREEN_WIDTH = 0;
+    int SCREEN_HEIGHT = 0;
+    int screenType = 0;
+    // 1 full-screen; anything else windowed.
+    int fullscreen = 1;
+    int numerReversu = 0;
+    // Volume steps 0 to 10 as set by the panel; a value read from the file is used as it is.
+    int soundVol = 5;
+    int musicVol = 5;
     // 1 draws the game's cursor image, 0 shows the system pointer.
     int customCursor = 1;
+    engine::ImagePtr panel;
+    engine::FontPtr font1;
+    engine::FontPtr font2;
+    engine::FontPtr font3;
+    std::string txtVideo;
+    std::string txtAudio;
+    std::string txtMusic;
+    std::string txtSound;
+    std::string txtMisc;
+    std::string txtDisplay;
+    std::string txtAreYou;
+    std::string txtCustomCursor;
+    // Slide of the panel: 0 hidden below the screen, 1 shown; and its target.
+    float showPer = 0.0f;
+    float dShowPer = 0.0f;
 
-    // Writes the settings file; there are no settings to write yet.
-    void SaveSettings() {}
-    // Opens the display at the design size and maps the design screen onto it.
+    // Reads the settings file, writing the defaults first when it is missing.
+    void LoadSettings();
+    // Writes the four settings to the settings file.
+    void SaveSettings();
+    // Opens the display at the design size, full-screen or windowed per the setting.
     void initScreen();
-    // Toggles between full-screen and windowed display.
+    void OpenScreen(int width, int height);
+    // Toggles between full-screen and windowed display and writes the settings at once.
     void SwitchScreen();
+
+    // Loads the panel's captions, fonts, picture and layout.
+    void setup() override;
+    void _drawBack();
+    void _drawPanel();
+    void _drawSettings();
+    void draw() override;
+    void _updateShow();
+    // Vertical offset of everything on the panel: its full height when hidden, 0 when shown.
+    float CountY() const;
+    void update() override;
+    void prepare();
+    // Runs the panel over caller until it slides away or the caller's next screen is chosen;
+    // returns that code: 0 stay, 1 main menu, 4 map.
+    int mainloop(TEkran& caller);
+
+    float CountSoundVol() const { return soundVol / 10.0f; }
+    float CountMusicVol() const { return musicVol / 10.0f; }
+    // Hands the music volume to the sound manager; sound effects read soundVol as they play.
+    void SetVolumes();
+
+    void SwitchCursor();
+    void goMap();
+    void goHelp();
+    void goMenu();
+    void SoundVolDown();
+    void SoundVolUp();
+    void MusicVolDown();
+    void MusicVolUp();
+    void goFullscreen();
+    void goWindowed();
+
+  private:
+    // The buttons the caller may use, and the switches that show the settings' state.
+    void updateButtonStates();
+    void handleClicks();
+    bool finished() const;
+    float panelHeight() const;
+    // sin(90 degrees x showPer): how far the panel has come up.
+    float shown() const;
 };
+
+// The settings file under the user folder.
+std::string settingsPath();

@@ -1,6 +1,7 @@
 #include "shell/ekran.h"
 
 #include "engine/draw.h"
+#include "gui/gui.h"
 #include "shell/easing.h"
 #include "shell/system_step.h"
 
@@ -10,11 +11,14 @@ void TEkran::_drawFade() {
     engine::setAlpha(fade);
     engine::setScale(1, 1);
     engine::setRotation(0);
-    engine::drawRect(0, 0, 1024, 768);
+    // A clear overlay covers nothing; skipping it saves a full-screen blend on every idle frame.
+    if (fade > 0) engine::drawRect(0, 0, 1024, 768);
     engine::setColor(255, 255, 255);
 }
 
-void TEkran::_drawGui() {}
+void TEkran::_drawGui() {
+    if (gui) gui->draw();
+}
 
 void TEkran::_updateAlpha() {
     easeToward(alpha, dAlpha, aSpeed);
@@ -24,7 +28,13 @@ void TEkran::_updateFade() {
     easeToward(fade, dFade, fSpeed);
 }
 
-void TEkran::_updateGui() {}
+void TEkran::_updateGui() {
+    if (!gui) return;
+    // The screen may have cleared the mouse since the frame began.
+    shareFrameWithLayouts();
+    gui->setGuiAlpha(alpha);
+    gui->update();
+}
 
 void TEkran::_prepareDelta() {
     for (int i = 0; i < 101; ++i)

@@ -3,6 +3,7 @@
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/input.h"
+#include "gui/records.h"
 #include "screens/options.h"
 #include "shell/globals.h"
 #include "shell/virtual_screen.h"
@@ -40,6 +41,10 @@ void TMouse::draw() {
     engine::setBlend(engine::BLEND_ALPHA);
     engine::setColor(255, 255, 255);
     if (cursorImage) engine::drawImage(cursorImage, x, y);
+}
+
+int TMouse::inDim(const TDim& d) const {
+    return inRect(d.x, d.y, d.w, d.h);
 }
 
 int TMouse::inRect(float rx, float ry, float rw, float rh) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+struct TDim;
+
 // The mouse as every screen and GUI element reads it: sampled once per frame into plain
 // fields (design coordinates), and the game's own cursor drawn on top of each frame.
 class TMouse {
@@ -26,6 +28,8 @@ class TMouse {
     virtual void update();
     // Shows the system pointer, or hides it and draws the cursor image, per the options.
     virtual void draw();
+    // inRect of a layout rectangle's position and size.
+    virtual int inDim(const TDim& d) const;
     // 1 when the pointer lies inside the rectangle, edges included.
     virtual int inRect(float rx, float ry, float rw, float rh) const;
 };

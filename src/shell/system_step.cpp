@@ -1,9 +1,11 @@
 #include "shell/system_step.h"
 
+#include "audio/global_snd.h"
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "gui/gui_context.h"
 #include "screens/options.h"
 #include "screens/profile_manager.h"
 #include "shell/globals.h"
@@ -46,6 +48,15 @@ void pauseWhileSuspended() {
 
 } // namespace
 
+void shareFrameWithLayouts() {
+    GuiContext& context = guiContext();
+    context.frameDelta = frameDelta;
+    context.mouseX = mouse.x;
+    context.mouseY = mouse.y;
+    context.mouseLeftHolded = mouse.leftHolded;
+    context.mouseLeftPressed = mouse.leftPressed;
+}
+
 void frameTimingStep() {
     frameTimer->Update();
     frameDelta = frameTimer->CurrDelta();
@@ -55,6 +66,8 @@ void frameTimingStep() {
 void updateSystem() {
     frameTimingStep();
     mouse.update();
+    shareFrameWithLayouts();
+    if (sound) sound->update();
     if (altDown() && engine::keyHit(engine::KEY_ENTER)) options->SwitchScreen();
     pauseWhileSuspended();
     if (engine::appTerminate() || (engine::keyDown(engine::KEY_LALT) && engine::keyHit(engine::KEY_F4)))

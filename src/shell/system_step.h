@@ -7,6 +7,8 @@ void frameTimingStep();
 // The shared per-frame step at the start of every screen's update: timing, mouse, Alt+Enter,
 // the pause while the window is inactive, and the immediate end on close or Alt+F4 (nothing saved).
 void updateSystem();
+// Layouts read the frame length and the mouse from a context of their own: this fills it.
+void shareFrameWithLayouts();
 // Draws the cursor (or hides the pointer when showCursor is 0), presents the frame and clears the next.
 void flipScreen(int showCursor);
 // Writes the settings and every profile.

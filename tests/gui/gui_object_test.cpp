@@ -144,6 +144,18 @@ TEST(GuiElement, VectorMeMovesTheDrawingButNotTheMouseRectangle) {
     EXPECT_EQ(b->dim.cy, 110);
 }
 
+TEST(GuiElement, AnElementWithoutImageOrTextIsHoveredOnlyOnItsPoint) {
+    GuiScenario s;
+    s.load("OBJECT dot { POSITION = \"200 200\" }\n");
+    GuiObjectPtr dot = s.gui->GetObject("dot");
+    s.moveTo(200, 200);
+    s.frames(1);
+    EXPECT_EQ(dot->over, 1);
+    s.moveTo(201, 200);
+    s.frames(1);
+    EXPECT_EQ(dot->over, 0);
+}
+
 TEST(GuiElement, TextIsDrawnCentredInItsColourWithItsOutline) {
     GuiScenario s;
     s.load("OBJECT label { POSITION = \"100 100\" TXT = HHHH TEXTRGB = \"0 255 0\" TEXTOUTLINE = \"255 0 0\" "
@@ -164,6 +176,46 @@ TEST(GuiElement, TextIsDrawnCentredInItsColourWithItsOutline) {
     EXPECT_GT(green, 20);
     EXPECT_GT(red, 20);
     EXPECT_EQ(outside, 0);
+}
+
+TEST(GuiElement, HoverTextLookTweensOrCrossFades) {
+    struct Case {
+        const char* over;
+        int shiftX; // where the hovered text lies against the standard one
+    } cases[] = {
+        {"OVER { TEXTRGB = \"255 0 0\" ADDDIM = \"30 0\" }", 30},                // tween: colour and place
+        {"OVER { TXT = HHHH TEXTRGB = \"255 0 0\" TEXTADDDIM = \"30 0\" }", 30}, // cross-fade to its own text
+    };
+    for (const auto& c : cases) {
+        GuiScenario s;
+        s.load(std::string(
+                   "OBJECT label { POSITION = \"100 100\" TXT = HHHH TEXTRGB = \"0 255 0\" STEPDELTA = 0.1 "
+                   "FONT = \"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf|24\" ") +
+               c.over + " }\n");
+        const TDim& dim = s.gui->GetObject("label")->dim;
+        auto litColumns = [&](bool red) {
+            int first = -1, count = 0;
+            for (int x = 60; x < 300; ++x)
+                for (int y = static_cast<int>(dim.y); y < dim.y + dim.h; ++y) {
+                    Rgb p = s.h.pixel(x, y);
+                    if (red ? p.r > 200 && p.g < 60 : p.g > 200 && p.r < 60) {
+                        if (first < 0) first = x;
+                        ++count;
+                        break;
+                    }
+                }
+            return std::pair{first, count};
+        };
+        s.frames(1);
+        auto [greenStart, greenColumns] = litColumns(false);
+        ASSERT_GT(greenColumns, 10) << c.over;
+        s.moveTo(dim.x + 2, dim.y + 2);
+        s.frames(10);
+        auto [redStart, redColumns] = litColumns(true);
+        EXPECT_EQ(litColumns(false).second, 0) << c.over;
+        EXPECT_EQ(redColumns, greenColumns) << c.over;
+        EXPECT_NEAR(redStart, greenStart + c.shiftX, 1) << c.over;
+    }
 }
 
 } // namespace

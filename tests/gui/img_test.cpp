@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "datafile/text_style.h"
 #include "engine/draw.h"
 #include "engine/log.h"
 #include "engine/text.h"
@@ -42,8 +43,8 @@ TEST(GuiImages, AtlasPartsAreFoundInAnyCaseAndTheAtlasIsLoadedOnce) {
     ASSERT_TRUE(blue);
     EXPECT_EQ(blue, same);
     ASSERT_TRUE(red);
-    EXPECT_EQ(red->tex, blue->tex);
-    EXPECT_EQ(blue->tex->url, engine::upper(name) + ".PNG");
+    EXPECT_EQ(red->atlas(), blue->atlas());
+    EXPECT_EQ(blue->atlas()->url, engine::upper(name) + ".PNG");
     EXPECT_EQ((std::vector<int>{blue->x, blue->y, blue->w, blue->h}), (std::vector<int>{32, 0, 32, 32}));
     EXPECT_EQ(blue->name, "BLUE");
     EXPECT_FALSE(getGuiImage(name + ".png|green", engine::IMG_DEFAULT));
@@ -70,18 +71,18 @@ TEST(GuiImages, BlankLinesShiftAndGarbageGivesEmptyParts) {
     ImgPtr red = getGuiImage(shiftedName + ".png|red", engine::IMG_DEFAULT);
     ASSERT_TRUE(red);
     EXPECT_FALSE(getGuiImage(shiftedName + ".png|blue", engine::IMG_DEFAULT));
-    ImgPtr shifted = red->tex->getImg("");
+    ImgPtr shifted = red->atlas()->getImg("");
     ASSERT_TRUE(shifted);
     EXPECT_EQ((std::vector<int>{shifted->x, shifted->y, shifted->w, shifted->h}),
               (std::vector<int>{0, 32, 0, 32}));
-    EXPECT_EQ(red->tex->imgs.count(), 2);
+    EXPECT_EQ(red->atlas()->imgs.count(), 2);
 
     std::string garbageName = unique("garbage");
     writeAtlas(h, garbageName, "x\nA\nzz\n-\n-40\n1e9x\nB\n1\n2\n3\n");
     ImgPtr a = getGuiImage(garbageName + ".png|a", engine::IMG_DEFAULT);
     ASSERT_TRUE(a);
     EXPECT_EQ((std::vector<int>{a->x, a->y, a->w, a->h}), (std::vector<int>{0, 0, 0, 1}));
-    EXPECT_EQ(a->tex->imgs.count(), 1); // the unfinished record of B is ignored
+    EXPECT_EQ(a->atlas()->imgs.count(), 1); // the unfinished record of B is ignored
     h.runFrames(1, [&] { a->draw(50, 50); });
     EXPECT_EQ(h.pixel(50, 50), Rgb(0, 0, 0));
 }
@@ -105,7 +106,7 @@ TEST(GuiImages, MissingFilesAreReported) {
     ImgPtr single = getGuiImage(lonely + ".png", engine::IMG_DEFAULT);
     EXPECT_EQ(single->w, 8);
     EXPECT_EQ(single->h, 8);
-    EXPECT_FALSE(single->tex);
+    EXPECT_FALSE(single->atlas());
 
     int cached = textureCache().count();
     EXPECT_THROW(getGuiImage("gone.png|part", engine::IMG_DEFAULT), engine::ProgramEnd);
@@ -150,6 +151,23 @@ TEST(GuiTextBox, WrapsGreedilyAndMeasures) {
               3 * engine::textHeight());
     EXPECT_EQ(drawStyledTextBox("one two three", -1000, -1000, wordsWidth + 1, "JUSTIFY", -1.0f, nullptr, 2),
               2 * lineHeight);
+}
+
+TEST(GuiTextBox, StyledLinesUseTheCurrentTextStyle) {
+    sqtest::Harness h;
+    engine::FontPtr font = getFont(kFontPath, 24);
+    setTextStyle(outlinedTextStyle);
+    h.runFrames(1, [&] { drawStyledTextBox("HHHH", 100, 100, 400, "CENTER", -1.0f, font, 0); });
+    setTextStyle(plainTextStyle);
+    int styled = 0, white = 0;
+    for (int x = 100; x < 500; ++x)
+        for (int y = 100; y < 140; ++y) {
+            Rgb p = h.pixel(x, y);
+            styled += p.near(Rgb(7, 255, 182), 30);
+            white += p.near(Rgb(255, 255, 255), 30);
+        }
+    EXPECT_GT(styled, 20);
+    EXPECT_EQ(white, 0);
 }
 
 TEST(GuiTextBox, AlignsEachLine) {

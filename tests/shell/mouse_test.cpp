@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "screens/options.h"
 #include "shell/mouse.h"
+#include "shell/system_step.h"
+#include "shell_setup.h"
 
 namespace {
 
@@ -28,6 +35,54 @@ TEST(MouseTest, ClearForgetsPressesAndHolds) {
     EXPECT_EQ(mouse.leftPressed + mouse.rightPressed + mouse.midPressed, 0);
     EXPECT_EQ(mouse.leftHolded + mouse.rightHolded + mouse.midHolded, 0);
     EXPECT_EQ(mouse.x, 7);
+}
+
+TEST(MouseTest, OneSamplePerFrameWithPressesCountedUntilRead) {
+    sqtest::Harness h(shellFixture());
+    prepareShell();
+    h.at(0).move(100, 50).press(1).release(1).press(1);
+    h.at(2).move(130, 40).wheel(3);
+    std::vector<TMouse> samples;
+    h.run([&] {
+        for (int frame = 0; frame < 4; ++frame) {
+            // The first two frames draw without sampling, like a long load.
+            if (frame >= 2) {
+                updateSystem();
+                samples.push_back(mouse);
+            }
+            flipScreen(0);
+        }
+    });
+    ASSERT_EQ(samples.size(), 2u);
+    EXPECT_EQ(samples[0].leftPressed, 2) << "presses made while nobody sampled are kept";
+    EXPECT_EQ(samples[0].leftHolded, 1);
+    EXPECT_EQ(samples[0].x, 130);
+    EXPECT_EQ(samples[0].vx, 130);
+    EXPECT_EQ(samples[0].vy, 40);
+    EXPECT_EQ(samples[0].vz, 3);
+    EXPECT_EQ(samples[1].leftPressed, 0);
+    EXPECT_EQ(samples[1].vx, 0);
+    EXPECT_EQ(samples[1].z, 3);
+}
+
+TEST(MouseTest, TheCustomCursorIsDrawnOnlyWhenTheOptionsAskForIt) {
+    for (int custom : {1, 0}) {
+        sqtest::Harness h(shellFixture());
+        prepareShell();
+        cursorImage = engine::loadImage("game/gfx/gui/mouse.png");
+        engine::setImageHandle(cursorImage, 2, 2);
+        options->customCursor = custom;
+        mouse.x = 200;
+        mouse.y = 300;
+        sqtest::Rgb underCursor, beside;
+        h.at(1).call([&] {
+            underCursor = h.pixel(200 + 3, 300 + 3);
+            beside = h.pixel(200 + 8, 300 + 8);
+        });
+        h.run([] { flipScreen(1); });
+        EXPECT_EQ(underCursor, custom ? (sqtest::Rgb{255, 255, 255}) : (sqtest::Rgb{0, 0, 0}));
+        EXPECT_EQ(beside, (sqtest::Rgb{0, 0, 0}));
+    }
 }
 
 } // namespace

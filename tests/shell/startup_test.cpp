@@ -52,7 +52,8 @@ TEST(StartUpTest, WithNoLogoTheLoadingScreenIsTheFirstFrameAndTheRunEndsAtTheMen
     ASSERT_NE(whereLine, std::string::npos) << log;
     EXPECT_EQ(log.substr(whereLine),
               "where = 1\nThe screen mainMenu is not built yet: the game ends here.\n");
-    EXPECT_EQ(userFiles(h), (std::vector<std::string>{"Data", "Profiles"}));
+    // Start-up writes the default settings; nothing else is written.
+    EXPECT_EQ(userFiles(h), (std::vector<std::string>{"Data", "Data/settings.txt", "Profiles"}));
 }
 
 TEST(StartUpTest, TheSplashComesFirstUnlessNoLogo) {
@@ -84,7 +85,8 @@ TEST(StartUpTest, ClosingTheWindowOrAltF4EndsAtOnceAndWritesNothing) {
         EXPECT_EQ(h.frame(), altF4 ? 11 : 10);
         EXPECT_EQ(loadingScreen->p, 0) << "the loading screen never ran";
         EXPECT_FALSE(h.logContains("where = "));
-        EXPECT_EQ(userFiles(h), (std::vector<std::string>{"Data", "Profiles"}));
+        // Start-up writes the default settings; nothing else is written.
+        EXPECT_EQ(userFiles(h), (std::vector<std::string>{"Data", "Data/settings.txt", "Profiles"}));
     }
 }
 
@@ -99,11 +101,12 @@ TEST(StartUpTest, AltEnterTogglesTheDisplayMode) {
     h.at(11).key(engine::KEY_ENTER);
     h.at(12).keyUp(engine::KEY_LALT).end();
     h.run([] { shell::startUp(); });
+    // The default settings open the display full-screen.
     ASSERT_EQ(fullscreen.size(), 12u);
-    EXPECT_FALSE(fullscreen[5]);
-    EXPECT_TRUE(fullscreen[6]);
-    EXPECT_TRUE(fullscreen[10]);
-    EXPECT_FALSE(fullscreen[11]);
+    EXPECT_TRUE(fullscreen[5]);
+    EXPECT_FALSE(fullscreen[6]);
+    EXPECT_FALSE(fullscreen[10]);
+    EXPECT_TRUE(fullscreen[11]);
 }
 
 TEST(StartUpTest, WhileTheWindowIsInactiveTheScreenWaitsWithoutAJump) {
@@ -113,10 +116,20 @@ TEST(StartUpTest, WhileTheWindowIsInactiveTheScreenWaitsWithoutAJump) {
         fades.push_back(splash ? splash->fade : -1);
         deltas.push_back(frameDelta);
     });
+    // Bright pixels of the pause text near the centre of the paused frame, and away from it.
+    int textPixels = 0, strayPixels = 0;
+    h.at(30).call([&] {
+        for (int y = 364; y <= 404; y += 2)
+            for (int x = 0; x < 1024; x += 2)
+                if (h.pixel(x, y).r > 128) ++(x > 400 && x < 624 ? textPixels : strayPixels);
+    });
     h.at(5).focus(false);
     h.at(60).focus(true);
     h.at(70).end();
+    pauseText = "Paused";
     h.run([] { shell::startUp(); });
+    EXPECT_GT(textPixels, 10);
+    EXPECT_EQ(strayPixels, 0);
     ASSERT_EQ(fades.size(), 70u);
     for (int frame = 6; frame < 60; ++frame)
         EXPECT_EQ(fades[frame], fades[5]) << "paused at frame " << frame;

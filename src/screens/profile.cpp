@@ -1,0 +1,186 @@
+#include "screens/profile.h"
+
+#include <algorithm>
+
+#include "datafile/rcm_file.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/text.h"
+#include "screens/stored_number.h"
+#include "screens/story_screen.h"
+#include "shell/globals.h"
+
+namespace {
+
+constexpr const char* dataFileName = "profile.dat";
+constexpr const char* levelFileName = "level.txt";
+
+// The level file at path as a data tree, or null when the file does not exist.
+std::shared_ptr<TRCMFile> loadLevelFile(const std::string& path) {
+    if (engine::fileType(path) != engine::FILE_REGULAR) return nullptr;
+    return loadDataFile(path);
+}
+
+std::string questLevelPath(int levelId) {
+    return gameDir + "data/levels/level-" + std::to_string(levelId) + ".txt";
+}
+
+} // namespace
+
+std::string GetMyId(const std::string& name) {
+    std::string id;
+    for (char32_t code : engine::utf8ToCodePoints(engine::upper(name)))
+        id += std::to_string(static_cast<unsigned long>(code)) + "-";
+    return id;
+}
+
+bool isProfileId(const std::string& identifier) {
+    bool digitsPending = false;
+    for (char c : identifier) {
+        if (c >= '0' && c <= '9') {
+            digitsPending = true;
+        } else if (c == '-' && digitsPending) {
+            digitsPending = false;
+        } else {
+            return false;
+        }
+    }
+    return !digitsPending;
+}
+
+std::string profileFolder(const std::string& identifier) {
+    return userDir + "/profiles/" + identifier + "/";
+}
+
+std::shared_ptr<TProfile> loadProfile(const std::string& identifier) {
+    auto profile = std::make_shared<TProfile>();
+    profile->_load(identifier);
+    return profile;
+}
+
+std::string TProfile::GetMyId() const {
+    return ::GetMyId(name);
+}
+
+std::string TProfile::folder() const {
+    return profileFolder(GetMyId());
+}
+
+int TProfile::CountMaxLevelNumber() {
+    highestLevel = std::max(highestLevel, questLevelId);
+    return highestLevel;
+}
+
+int TProfile::HaveArtefact(int id) const {
+    return std::find(artifacts.begin(), artifacts.end(), id) != artifacts.end() ? 1 : 0;
+}
+
+// The game screen takes questLevel from the profile when the board is built; until then the
+// quest steps only prepare the profile and return their codes.
+int TProfile::QUEST_Continue() {
+    return actScreen;
+}
+
+int TProfile::QUEST_StartNew() {
+    questStageId = 1;
+    questLevelId = 1;
+    highestLevel = 1;
+    actScreen = 0;
+    cash = 0;
+    musicN = 0;
+    QUEST_LoadActLevel();
+    unlockedPowerUp.fill(0);
+    artifacts.clear();
+    storyScreen->LoadStory(0);
+    return 3;
+}
+
+void TProfile::QUEST_LoadActLevel() {
+    questLevel = loadLevelFile(questLevelPath(questLevelId));
+}
+
+int TProfile::QUEST_NextLevel() {
+    ++questLevelId;
+    QUEST_LoadActLevel();
+    if (!questLevel) return 1;
+    CountMaxLevelNumber();
+    return 4;
+}
+
+void TProfile::_saveData(TRCMFile& file) const {
+    file.setString("profile::data::name", name);
+    file.setFloat("profile::data::level", questLevelId);
+    file.setFloat("profile::data::stage", questStageId);
+    file.setFloat("profile::data::cash", cash);
+    file.setFloat("profile::data::actScreen", actScreen);
+    file.setFloat("profile::data::highestLevel", highestLevel);
+    file.setFloat("profile::data::musicN", musicN);
+    for (size_t n = 0; n < unlockedPowerUp.size(); ++n)
+        file.setFloat("profile::data::powerUp" + std::to_string(n), unlockedPowerUp[n]);
+    file.setFloat("profile::data::PlayedOnce", PlayedOnce);
+    file.setFloat("profile::data::ShowedPuzzleTutorial", ShowedPuzzleTutorial);
+}
+
+void TProfile::_saveArtifact(TRCMFile& file) const {
+    file.setFloat("profile::artifacts::i", static_cast<double>(artifacts.size()));
+    for (size_t n = 0; n < artifacts.size(); ++n)
+        file.setFloat("profile::artifacts::art" + std::to_string(n + 1), artifacts[n]);
+}
+
+void TProfile::_saveLevel() const {
+    if (questLevel) questLevel->save(folder() + levelFileName);
+}
+
+void TProfile::save() const {
+    auto file = createDataFile();
+    const std::string dir = folder();
+    if (engine::fileType(dir) != engine::FILE_DIRECTORY && !engine::createDir(dir))
+        engine::debugLog("Cannot create the profile folder : " + dir);
+    _saveData(*file);
+    _saveArtifact(*file);
+    _saveLevel();
+    file->save(dir + dataFileName);
+}
+
+void TProfile::_loadData(const TRCMFile& file) {
+    name = file.getString("profile::data::name");
+    questLevelId = readWholeNumber(file, "profile::data::level");
+    questStageId = readWholeNumber(file, "profile::data::stage");
+    cash = readWholeNumber(file, "profile::data::cash");
+    actScreen = readWholeNumber(file, "profile::data::actScreen");
+    highestLevel = readWholeNumber(file, "profile::data::highestLevel");
+    musicN = readWholeNumber(file, "profile::data::musicN");
+    for (size_t n = 0; n < unlockedPowerUp.size(); ++n)
+        unlockedPowerUp[n] = readWholeNumber(file, "profile::data::powerUp" + std::to_string(n));
+    PlayedOnce = readWholeNumber(file, "profile::data::PlayedOnce");
+    ShowedPuzzleTutorial = readWholeNumber(file, "profile::data::ShowedPuzzleTutorial");
+    CountMaxLevelNumber();
+}
+
+void TProfile::_loadLevel(const std::string& identifier) {
+    questLevel = loadLevelFile(profileFolder(identifier) + levelFileName);
+}
+
+void TProfile::_loadArtifact(const TRCMFile& file) {
+    artifacts.clear();
+    const auto group = file.getGroup({"profile", "artifacts", "i"});
+    // A damaged count cannot make the walk run past the entries the group holds.
+    const int count =
+        std::min(readWholeNumber(file, "profile::artifacts::i"), group ? group->_listaWpisow.count() : 0);
+    for (int k = 1; k <= count; ++k) {
+        const std::string key = "profile::artifacts::art" + std::to_string(k);
+        if (!file.getString(key).empty()) artifacts.push_back(readWholeNumber(file, key));
+    }
+}
+
+void TProfile::_load(const std::string& identifier) {
+    // Only an identifier a name can have may name a folder to read from.
+    if (!isProfileId(identifier)) {
+        engine::debugLog("Not a profile identifier : " + identifier);
+        return;
+    }
+    const auto file = loadDataFile(profileFolder(identifier) + dataFileName);
+    _loadData(*file);
+    _loadArtifact(*file);
+    _loadLevel(identifier);
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "screens_fixture.h"
+#include "shell/system_step.h"
+
+namespace {
+
+using ProfileManagerTest = ScreensTest;
+
+TEST_F(ProfileManagerTest, NothingIsWrittenBeforeTheListWasRead) {
+    profileManager->CreateNewProfile("BOB");
+    profileManager->saveProfiles();
+    EXPECT_FALSE(userFileExists("Profiles/profiles.dat"));
+    EXPECT_FALSE(userFileExists("Profiles/66-79-66-"));
+}
+
+TEST_F(ProfileManagerTest, TheFirstRunHasNoProfileAndTheStartProfileTakesTheTextsName) {
+    profileManager->setup();
+    profileManager->loadProfiles();
+    EXPECT_EQ(profileManager->profiles.count(), 0);
+    EXPECT_FALSE(currentProfile);
+    const auto start = profileManager->CreateStartProfile();
+    EXPECT_EQ(start->name, "Player");
+    EXPECT_EQ(profileManager->profiles.count(), 1);
+    EXPECT_FALSE(currentProfile);
+}
+
+TEST_F(ProfileManagerTest, TheListAndTheCurrentProfileComeBackInOrder) {
+    profileManager->loadProfiles();
+    profileManager->CreateNewProfile("ANN")->cash = 10;
+    profileManager->CreateNewProfile("BOB")->cash = 20;
+    profileManager->CreateNewProfile("CY")->cash = 30;
+    currentProfile = profileManager->profiles.members()[1];
+    saveAll();
+    EXPECT_EQ(readUserFile("Profiles/profiles.dat"),
+              "profiles {\n\tprofile1 = \"65-78-78-\"\n\tprofile2 = \"66-79-66-\"\n\tprofile3 = \"67-89-\"\n"
+              "\tactProfile = 2\n\ti = 3\n}\n\n");
+    EXPECT_TRUE(userFileExists("Data/settings.txt"));
+
+    currentProfile = nullptr;
+    TProfileManager again;
+    again.loadProfiles();
+    ASSERT_EQ(again.profiles.count(), 3);
+    const auto members = again.profiles.members();
+    EXPECT_EQ(members[0]->name, "ANN");
+    EXPECT_EQ(members[2]->cash, 30);
+    EXPECT_EQ(currentProfile, members[1]);
+    EXPECT_EQ(currentProfile->name, "BOB");
+}
+
+TEST_F(ProfileManagerTest, ARenamedProfileIsSavedInANewFolderThatTheListNames) {
+    profileManager->loadProfiles();
+    const auto profile = profileManager->CreateNewProfile("BOB");
+    profile->cash = 5;
+    profileManager->saveProfiles();
+    profile->name = "ANN";
+    profileManager->saveProfiles();
+    EXPECT_TRUE(userFileExists("Profiles/66-79-66-/profile.dat"));
+    EXPECT_TRUE(userFileExists("Profiles/65-78-78-/profile.dat"));
+    EXPECT_EQ(loadProfile("65-78-78-")->cash, 5);
+    EXPECT_NE(readUserFile("Profiles/profiles.dat").find("profile1 = \"65-78-78-\""), std::string::npos);
+    EXPECT_EQ(readUserFile("Profiles/profiles.dat").find("66-79-66-"), std::string::npos);
+}
+
+TEST_F(ProfileManagerTest, NamesDifferingOnlyInCaseShareOneFolder) {
+    profileManager->loadProfiles();
+    profileManager->CreateNewProfile("ann");
+    profileManager->CreateNewProfile("Ann")->cash = 7;
+    profileManager->saveProfiles();
+    EXPECT_EQ(readUserFile("Profiles/profiles.dat"), "profiles {\n\tprofile1 = \"65-78-78-\"\n\tprofile2 = "
+                                                     "\"65-78-78-\"\n\tactProfile = 2\n\ti = 2\n}\n\n");
+    int folders = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(user("Profiles")))
+        folders += entry.is_directory() ? 1 : 0;
+    EXPECT_EQ(folders, 1);
+    EXPECT_EQ(loadProfile("65-78-78-")->cash, 7);
+}
+
+TEST_F(ProfileManagerTest, ATamperedIdentifierIsRefusedAndTheRestStillLoads) {
+    writeUserFile("Profiles/66-79-66-/profile.dat", "profile {\n\tdata {\n\t\tname = \"BOB\"\n\t}\n}\n");
+    writeUserFile("secret/profile.dat", "profile {\n\tdata {\n\t\tname = \"SECRET\"\n\t}\n}\n");
+    writeUserFile("Profiles/profiles.dat",
+                  "profiles {\n\tprofile1 = \"../../x\"\n\tprofile2 = \"66-79-66-\"\n"
+                  "\tprofile3 = \"../secret\"\n\tprofile4 = \"/tmp\"\n"
+                  "\tactProfile = 2\n\ti = 2000000000\n}\n");
+    profileManager->loadProfiles();
+    ASSERT_EQ(profileManager->profiles.count(), 1);
+    EXPECT_EQ(profileManager->profiles.first()->name, "BOB");
+    EXPECT_EQ(currentProfile, profileManager->profiles.first());
+    EXPECT_TRUE(h.logContains("Skipped the profile entry profile1 : not a profile identifier"));
+    EXPECT_TRUE(h.logContains("Skipped the profile entry profile3 : not a profile identifier"));
+    EXPECT_TRUE(h.logContains("Skipped the profile entry profile4 : not a profile identifier"));
+
+    profileManager->saveProfiles();
+    EXPECT_EQ(readUserFile("Profiles/profiles.dat"),
+              "profiles {\n\tprofile1 = \"66-79-66-\"\n\tactProfile = 1\n\ti = 1\n}\n\n");
+    EXPECT_FALSE(std::filesystem::exists(h.dataHome() + "/x"));
+}
+
+TEST_F(ProfileManagerTest, AFailedWriteIsLoggedAndLeavesTheOldList) {
+    profileManager->loadProfiles();
+    profileManager->CreateNewProfile("BOB");
+    profileManager->saveProfiles();
+    const std::string before = readUserFile("Profiles/profiles.dat");
+    // A folder in the way of the temporary file makes the next write fail.
+    std::filesystem::create_directories(user("Profiles/profiles.dat.tmp"));
+    profileManager->CreateNewProfile("ANN");
+    profileManager->saveProfiles();
+    EXPECT_EQ(readUserFile("Profiles/profiles.dat"), before);
+    EXPECT_TRUE(h.logContains("Cannot write file"));
+}
+
+} // namespace
