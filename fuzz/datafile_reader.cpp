@@ -2,6 +2,7 @@
 // and reads the written file again. Nothing may crash, hang or read out of bounds.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -11,8 +12,13 @@
 
 namespace {
 
+// Scratch files live in memory where possible: the disk would make every run wait for it.
+std::string scratchFolder() {
+    return std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+}
+
 std::string scratchPath(const char* name) {
-    return "/tmp/sq_fuzz_datafile_" + std::to_string(getpid()) + "_" + name;
+    return scratchFolder() + "/sq_fuzz_datafile_" + std::to_string(getpid()) + "_" + name;
 }
 
 void writeBytes(const std::string& path, const uint8_t* data, size_t size) {

@@ -2,6 +2,7 @@
 // bracketed references from it. Nothing may crash, hang or read out of bounds.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -14,7 +15,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = "/tmp/sq_fuzz_textfile_" + std::to_string(getpid()) + ".txt";
+    static const std::string path =
+        std::string(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + "/sq_fuzz_textfile_" +
+        std::to_string(getpid()) + ".txt";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

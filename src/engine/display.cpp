@@ -20,6 +20,7 @@ namespace {
 struct Display {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool software = false;
     unsigned generation = 1;
     long frames = 0;
     bool fullscreen = false;
@@ -54,6 +55,9 @@ bool createWindowAndRenderer(int width, int height) {
         display.window = nullptr;
         return false;
     }
+    SDL_RendererInfo info;
+    display.software =
+        SDL_GetRendererInfo(display.renderer, &info) == 0 && std::string(info.name) == "software";
     return true;
 }
 
@@ -98,6 +102,9 @@ SDL_Renderer* renderer() {
 }
 SDL_Window* window() {
     return display.window;
+}
+bool isSoftware() {
+    return display.renderer && display.software;
 }
 unsigned generation() {
     return display.generation;

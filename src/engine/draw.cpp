@@ -8,6 +8,7 @@
 #include "engine/font_data.h"
 #include "engine/image_data.h"
 #include "engine/maths.h"
+#include "engine/soft_raster.h"
 #include "engine/text.h"
 #include "engine/text_cache.h"
 #include "engine/video.h"
@@ -48,6 +49,19 @@ void fillQuad(SDL_Renderer* renderer, const SDL_FPoint (&corners)[4]) {
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(s.blend));
     SDL_RenderGeometry(renderer, nullptr, vertices, 4, indices, 6);
+}
+
+// Images under the software renderer are drawn by SDL or by the engine from their pixels.
+void drawImageQuad(Image& image, const SDL_Rect& src, double x, double y, double x0, double y0, double w,
+                   double h) {
+    // SDL's own blits are faster for plain unscaled copies and alpha blending; the engine's
+    // pass wins as soon as the image is rotated, scaled or lit.
+    const DrawState& s = drawState();
+    bool plain = s.rotation == 0.0 && std::abs(s.scaleX) == 1.0 && std::abs(s.scaleY) == 1.0 && w == src.w &&
+                 h == src.h && (s.blend == BLEND_ALPHA || s.blend == BLEND_MASK || s.blend == BLEND_SOLID);
+    if (video::isSoftware() && !plain && softraster::drawQuad(image.pixels(), src, x, y, x0, y0, w, h))
+        return;
+    drawTextureQuad(image.texture(), src, x, y, x0, y0, w, h);
 }
 
 } // namespace
@@ -202,12 +216,12 @@ void resetDrawState() {
 void drawImage(const ImagePtr& image, double x, double y, int frame) {
     if (!image) return;
     const SDL_Rect& src = image->frame(frame);
-    drawTextureQuad(image->texture(), src, x, y, -image->handleX, -image->handleY, src.w, src.h);
+    drawImageQuad(*image, src, x, y, -image->handleX, -image->handleY, src.w, src.h);
 }
 
 void drawImageRect(const ImagePtr& image, double x, double y, double w, double h, int frame) {
     if (!image) return;
-    drawTextureQuad(image->texture(), image->frame(frame), x, y, -image->handleX, -image->handleY, w, h);
+    drawImageQuad(*image, image->frame(frame), x, y, -image->handleX, -image->handleY, w, h);
 }
 
 void drawSubImageRect(const ImagePtr& image, double x, double y, double w, double h, double sx, double sy,
@@ -223,8 +237,7 @@ void drawSubImageRect(const ImagePtr& image, double x, double y, double w, doubl
     SDL_Rect src{cell.x + static_cast<int>(left), cell.y + static_cast<int>(top),
                  static_cast<int>(right - left), static_cast<int>(bottom - top)};
     double x0 = (left - sx - handleX) * stretchX, y0 = (top - sy - handleY) * stretchY;
-    drawTextureQuad(image->texture(), src, x, y, x0, y0, (right - left) * stretchX,
-                    (bottom - top) * stretchY);
+    drawImageQuad(*image, src, x, y, x0, y0, (right - left) * stretchX, (bottom - top) * stretchY);
 }
 
 void drawRect(double x, double y, double w, double h, bool filled) {

@@ -69,7 +69,7 @@ std::string decodeText(const std::string& bytes) {
     return latin1ToUtf8(bytes);
 }
 
-}  // namespace
+} // namespace
 
 std::string resolvePath(const std::string& path) {
     if (path.empty() || existsExactly(path)) return path;
@@ -124,7 +124,14 @@ bool deleteFile(const std::string& path) {
 }
 
 std::string loadBytes(const std::string& path, bool* ok) {
-    std::ifstream in(resolvePath(path), std::ios::binary);
+    // Only regular files: a device or a folder named by a data file must not be read.
+    std::string resolved = resolvePath(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(resolved, ec)) {
+        if (ok) *ok = false;
+        return {};
+    }
+    std::ifstream in(resolved, std::ios::binary);
     if (ok) *ok = static_cast<bool>(in);
     if (!in) return {};
     std::ostringstream buffer;
@@ -132,7 +139,9 @@ std::string loadBytes(const std::string& path, bool* ok) {
     return buffer.str();
 }
 
-std::string loadText(const std::string& path, bool* ok) { return decodeText(loadBytes(path, ok)); }
+std::string loadText(const std::string& path, bool* ok) {
+    return decodeText(loadBytes(path, ok));
+}
 
 std::vector<std::string> loadLines(const std::string& path, bool* ok) {
     std::string text = loadText(path, ok);
@@ -157,7 +166,8 @@ std::string encodeText(const std::string& utf8) {
     std::string out;
     if (latin1) {
         out.reserve(cps.size());
-        for (char32_t cp : cps) out.push_back(static_cast<char>(cp));
+        for (char32_t cp : cps)
+            out.push_back(static_cast<char>(cp));
         return out;
     }
     out.reserve(cps.size() * 2 + 2);
@@ -260,4 +270,4 @@ void enterExecutableFolder() {
     SDL_free(base);
 }
 
-}  // namespace engine
+} // namespace engine

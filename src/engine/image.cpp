@@ -69,7 +69,7 @@ SDL_Texture* Image::texture() {
     textureGeneration_ = video::generation();
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, flags_ & IMG_FILTERED ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    if (!(flags_ & IMG_DYNAMIC)) pixels_.reset();
+    if (!(flags_ & IMG_DYNAMIC) && !video::isSoftware()) pixels_.reset();
     return texture_;
 }
 

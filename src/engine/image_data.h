@@ -30,6 +30,9 @@ class Image {
 
     // The texture for the current renderer, made on first use; nullptr without a display.
     SDL_Texture* texture();
+    // The 32-bit ARGB pixels while kept: for dynamic images, under the software renderer (which
+    // draws from them) and until a texture exists.
+    const SDL_Surface* pixels() const { return pixels_.get(); }
     // Alpha of pixel (x, y) of a frame; 0 outside it.
     Uint8 alphaAt(int frame, int x, int y) const;
     // ARGB of a pixel of frame 0 when the pixels are kept (dynamic images), else 0.

@@ -94,6 +94,7 @@ void closeAudio() {
     Mix_HaltChannel(-1);
     audio.playing.fill(nullptr);
     Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio.open = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/global_snd.h"
 #include "datafile/rcm_file.h"
 #include "datafile/text_style.h"
 #include "datafile/txt_file.h"
@@ -102,7 +103,7 @@ void TOptions::SwitchCursor() {
 }
 
 void TOptions::SetVolumes() {
-    // The sound manager takes CountMusicVol() here once it exists.
+    if (sound) sound->setMusicVol(CountMusicVol());
 }
 
 void TOptions::SoundVolDown() {
@@ -229,14 +230,14 @@ void TOptions::prepare() {
     wynik = 0;
     saveAll();
     updateButtonStates();
-    // The sound manager plays "moveUp" here once it exists.
+    if (sound) sound->playMySound("moveUp");
 }
 
 void TOptions::handleClicks() {
     if (!gui) return;
     if (gui->clickedItem("OK")) {
         dShowPer = 0;
-        // The sound manager plays "moveDown" here once it exists.
+        if (sound) sound->playMySound("moveDown");
     }
     if (gui->clickedItem("MENU")) goMenu();
     if (gui->clickedItem("HELP")) goHelp();

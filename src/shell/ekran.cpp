@@ -11,7 +11,8 @@ void TEkran::_drawFade() {
     engine::setAlpha(fade);
     engine::setScale(1, 1);
     engine::setRotation(0);
-    engine::drawRect(0, 0, 1024, 768);
+    // A clear overlay covers nothing; skipping it saves a full-screen blend on every idle frame.
+    if (fade > 0) engine::drawRect(0, 0, 1024, 768);
     engine::setColor(255, 255, 255);
 }
 

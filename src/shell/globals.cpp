@@ -1,5 +1,6 @@
 #include "shell/globals.h"
 
+#include "audio/global_snd.h"
 #include "gui/enter_text.h"
 #include "gui/pop_up.h"
 #include "match3/main_game.h"
@@ -40,6 +41,7 @@ std::string lastScreen;
 float frameDelta = 1.0f;
 std::shared_ptr<TDeltaTime> frameTimer;
 TMouse mouse;
+std::shared_ptr<TGlobalSnd> sound;
 std::shared_ptr<TProfile> currentProfile;
 
 engine::ImagePtr cursorImage;

@@ -33,6 +33,7 @@ class TPuzzlePicker;
 class TMiniPuzzle;
 class TMiniWin;
 class TLogo;
+class TGlobalSnd;
 
 extern std::string gameDir;
 // Defined beside the text files, which substitute it for "#LANG#".
@@ -52,6 +53,7 @@ extern std::string lastScreen;
 extern float frameDelta;
 extern std::shared_ptr<TDeltaTime> frameTimer;
 extern TMouse mouse;
+extern std::shared_ptr<TGlobalSnd> sound;
 extern std::shared_ptr<TProfile> currentProfile;
 
 extern engine::ImagePtr cursorImage;

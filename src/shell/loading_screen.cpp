@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "audio/global_snd.h"
 #include "datafile/txt_file.h"
 #include "engine/clock.h"
 #include "engine/display.h"
@@ -80,26 +81,26 @@ std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
         {"main menu", [] { mainMenu->setup(); }},
         {"chip images", nullptr},
         {"tile images", nullptr},
-        {"sounds", nullptr},
+        {"sounds", [] { sound->setup(); }},
         {"chip frames", nullptr},
         {"game screen", [] { mainGame->setup(); }},
         {"options", [] { options->setup(); }},
         {"extra frame", nullptr},
         {"profiles", [] { profileManager->loadProfiles(); }},
         {"profile manager", [] { profileManager->setup(); }},
-        {"music", nullptr},
+        {"music", [] { sound->_setupExactMusic(1); }},
         {"text entry", [] { enterText->setup(); }},
         {"pop-up", [] { popUp->setup(); }},
         {"story screen", [] { storyScreen->setup(); }},
-        {"music", nullptr},
+        {"music", [] { sound->_setupExactMusic(1); }},
         {"map screen", [] { mapScreen->setup(); }},
         {"level summary", [] { levelSummary->setup(); }},
         {"captions", nullptr},
-        {"music", nullptr},
+        {"music", [] { sound->_setupExactMusic(1); }},
         {"continue dialog", [] { continueQuest->setup(); }},
         {"artifact screen", [] { artifactScreen->setup(); }},
         {"particles", nullptr},
-        {"music", nullptr},
+        {"music", [] { sound->_setupExactMusic(1); }},
         {"credits", [] { credits->setup(); }},
         {"tutorial", [] { tutorial->setup(); }},
         {"level browser", [] { showLevels->setup(); }},

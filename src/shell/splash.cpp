@@ -56,7 +56,7 @@ void TSplash::draw() {
     engine::drawImage(images[actN], 0, 0);
     engine::setColor(0, 0, 0);
     engine::setAlpha(fade);
-    engine::drawRect(0, 0, 1024, 768);
+    if (fade > 0) engine::drawRect(0, 0, 1024, 768);
     engine::setColor(255, 255, 255);
     engine::setAlpha(1);
 }

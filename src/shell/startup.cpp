@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include "audio/global_snd.h"
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/files.h"
@@ -65,6 +66,7 @@ void createGlobals() {
     frameTimer = TDeltaTime::Create(60.0f);
     frameDelta = 1.0f;
     mouse = TMouse();
+    sound = std::make_shared<TGlobalSnd>();
     currentProfile = nullptr;
     where = 1;
     lastScreen.clear();

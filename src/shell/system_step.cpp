@@ -1,5 +1,6 @@
 #include "shell/system_step.h"
 
+#include "audio/global_snd.h"
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/input.h"
@@ -66,6 +67,7 @@ void updateSystem() {
     frameTimingStep();
     mouse.update();
     shareFrameWithLayouts();
+    if (sound) sound->update();
     if (altDown() && engine::keyHit(engine::KEY_ENTER)) options->SwitchScreen();
     pauseWhileSuspended();
     if (engine::appTerminate() || (engine::keyDown(engine::KEY_LALT) && engine::keyHit(engine::KEY_F4)))

@@ -136,6 +136,14 @@ TEST(DataFileRead, Latin1FileBecomesUtf8) {
     EXPECT_EQ(file->getString("g::name"), "\u00e9t\u00e9");
 }
 
+TEST(DataFileRead, PrintAllShowsTheTreeOnTheLog) {
+    TempFolder folder;
+    auto file = loadDataFile(folder.write("data.txt", "g {\n\ta = 1\n\tsub {\n\t}\n}\n"));
+    LogCapture log;
+    file->printAll();
+    EXPECT_EQ(log.text, "MAINGROUP{\n\n\tg{\n\t\ta = 1\n\t\tsub{\n\n\t\t}\n\t}\n}\n");
+}
+
 struct WriteCase {
     const char* name;
     std::function<void(TRCMFile&)> fill;

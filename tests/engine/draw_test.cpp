@@ -122,6 +122,28 @@ TEST(Draw, ViewportClipsEveryDrawAndCls) {
     EXPECT_EQ(std::vector<int>({x, y, w, hgt}), std::vector<int>({100, 100, 50, 40}));
 }
 
+// Plain copies and transformed ones take different routes on the software renderer; both clip.
+TEST(Draw, TransformedAndPlainDrawsBothStayInsideTheViewport) {
+    sqtest::Harness h;
+    auto image = sqtest::solidImage(400, 400, kWhite);
+    engine::midHandleImage(image);
+    for (double rotation : {0.0, 30.0})
+        for (int blend : {engine::BLEND_ALPHA, engine::BLEND_LIGHT}) {
+            h.runFrames(1, [&] {
+                engine::setViewport(100, 100, 50, 40);
+                engine::setBlend(blend);
+                engine::setRotation(rotation);
+                engine::drawImage(image, 125, 120);
+                engine::setViewport(0, 0, 1024, 768);
+            });
+            for (auto [x, y] : {std::pair{100, 100}, {149, 139}, {125, 120}})
+                EXPECT_EQ(h.pixel(x, y), Rgb(255, 255, 255))
+                    << rotation << " " << blend << " at " << x << "," << y;
+            for (auto [x, y] : {std::pair{99, 120}, {150, 120}, {125, 99}, {125, 140}})
+                EXPECT_EQ(h.pixel(x, y), Rgb(0, 0, 0)) << rotation << " " << blend << " at " << x << "," << y;
+        }
+}
+
 TEST(Draw, SubImageRectTakesAPartAndItsOwnHandle) {
     sqtest::Harness h;
     auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });

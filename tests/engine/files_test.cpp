@@ -40,6 +40,15 @@ TEST_F(FilesTest, ByteOrderMarksSelectTheEncodingOtherwiseLatin1) {
     EXPECT_FALSE(ok);
 }
 
+TEST_F(FilesTest, OnlyRegularFilesAreRead) {
+    std::filesystem::create_directory("folder.txt");
+    for (const char* path : {"folder.txt", "/dev/zero"}) {
+        bool ok = true;
+        EXPECT_EQ(engine::loadBytes(path, &ok), "") << path;
+        EXPECT_FALSE(ok) << path;
+    }
+}
+
 TEST_F(FilesTest, LinesSplitOnNewlinesAndDropCarriageReturns) {
     h.writeFile("lines.txt", "one\r\ntwo\n\nfour");
     EXPECT_EQ(engine::loadLines("lines.txt"), (std::vector<std::string>{"one", "two", "", "four"}));

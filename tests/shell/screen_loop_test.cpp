@@ -115,4 +115,17 @@ TEST(ScreenLoopTest, AHandlerThatFadesOutKeepsTheLoopDrawingUntilBlack) {
     EXPECT_NEAR(static_cast<double>(fades.size()) - 41, 21, 2) << "about 20 frames of fading out";
 }
 
+TEST(ScreenLoopTest, PreparingTheDeltaAfterALongLoadKeepsTheFirstStepNormal) {
+    sqtest::Harness h(shellFixture());
+    prepareShell();
+    frameTimingStep();
+    engine::advanceClock(5000);
+    TEkran screen;
+    screen._prepareDelta();
+    EXPECT_EQ(frameDelta, 0.0f) << "the five seconds went into the first of the 101 samples";
+    engine::advanceClock(1000.0 / 60.0);
+    frameTimingStep();
+    EXPECT_NEAR(frameDelta, 1.0f, 0.05f);
+}
+
 } // namespace

@@ -116,10 +116,20 @@ TEST(StartUpTest, WhileTheWindowIsInactiveTheScreenWaitsWithoutAJump) {
         fades.push_back(splash ? splash->fade : -1);
         deltas.push_back(frameDelta);
     });
+    // Bright pixels of the pause text near the centre of the paused frame, and away from it.
+    int textPixels = 0, strayPixels = 0;
+    h.at(30).call([&] {
+        for (int y = 364; y <= 404; y += 2)
+            for (int x = 0; x < 1024; x += 2)
+                if (h.pixel(x, y).r > 128) ++(x > 400 && x < 624 ? textPixels : strayPixels);
+    });
     h.at(5).focus(false);
     h.at(60).focus(true);
     h.at(70).end();
+    pauseText = "Paused";
     h.run([] { shell::startUp(); });
+    EXPECT_GT(textPixels, 10);
+    EXPECT_EQ(strayPixels, 0);
     ASSERT_EQ(fades.size(), 70u);
     for (int frame = 6; frame < 60; ++frame)
         EXPECT_EQ(fades[frame], fades[5]) << "paused at frame " << frame;

@@ -1,0 +1,17 @@
+#pragma once
+// Engine-internal: images drawn straight into the window surface when SDL's software renderer
+// is in use (headless runs, tests, machines without a GPU). SDL's own software copy rotates and
+// scales through temporary surfaces and blends pixel by pixel through generic blitters, which
+// costs several times more than this one pass over the destination pixels.
+#include <SDL.h>
+
+namespace engine::softraster {
+
+// Draws src of the 32-bit ARGB pixels as the local quad (x0, y0)-(x0 + w, y0 + h), scaled and
+// rotated about the local origin placed at (x, y) + origin, with the colour, alpha, blend and
+// viewport of the drawing state. False when the window surface cannot take it (then the caller
+// uses the renderer).
+bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, double x, double y, double x0, double y0,
+              double w, double h);
+
+} // namespace engine::softraster

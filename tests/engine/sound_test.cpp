@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/sound.h"
+#include "support/harness.h"
+#include "support/sounds.h"
+
+namespace {
+
+struct SoundTest : ::testing::Test {
+    sqtest::Harness h{sqtest::Harness::Options{.openDisplay = false}};
+    void SetUp() override {
+        ASSERT_TRUE(engine::audioAvailable()) << "the dummy audio driver should open";
+        h.writeFile("loop.wav", sqtest::wavBytes(0.5));
+    }
+    size_t logLines() const { return std::count(h.log().begin(), h.log().end(), '\n'); }
+};
+
+TEST_F(SoundTest, ALoopingChannelPlaysPausesResumesAndStops) {
+    auto sound = engine::loadSound("loop.wav", engine::SOUND_LOOP);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_GT(engine::soundMemory(sound), 0u);
+    engine::Channel channel = engine::playSound(sound);
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(engine::channelPlaying(channel));
+    EXPECT_FALSE(engine::channelPaused(channel));
+    engine::pauseChannel(channel);
+    EXPECT_TRUE(engine::channelPlaying(channel)); // a paused channel has not finished
+    EXPECT_TRUE(engine::channelPaused(channel));
+    engine::resumeChannel(channel);
+    EXPECT_FALSE(engine::channelPaused(channel));
+    engine::setChannelVolume(channel, 0.5);
+    EXPECT_NEAR(engine::channelVolume(channel), 0.5, 0.01);
+    engine::stopChannel(channel);
+    EXPECT_FALSE(engine::channelPlaying(channel));
+}
+
+TEST_F(SoundTest, ACuedChannelWaitsPausedUntilResumed) {
+    auto sound = engine::loadSound("loop.wav", engine::SOUND_LOOP);
+    engine::Channel channel = engine::cueSound(sound);
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(engine::channelPaused(channel));
+    EXPECT_NEAR(engine::channelVolume(channel), 1.0, 0.01);
+    engine::resumeChannel(channel);
+    EXPECT_TRUE(engine::channelPlaying(channel));
+    EXPECT_FALSE(engine::channelPaused(channel));
+    engine::stopChannel(channel);
+}
+
+TEST_F(SoundTest, AnOldHandleNoLongerReachesItsReusedChannel) {
+    auto sound = engine::loadSound("loop.wav", engine::SOUND_LOOP);
+    engine::Channel first = engine::playSound(sound);
+    engine::stopChannel(first);
+    engine::Channel second = engine::playSound(sound);
+    ASSERT_GE(second, 0);
+    EXPECT_NE(first, second);
+    engine::stopChannel(first);
+    engine::pauseChannel(first);
+    EXPECT_TRUE(engine::channelPlaying(second));
+    EXPECT_FALSE(engine::channelPaused(second));
+    EXPECT_FALSE(engine::channelPlaying(first));
+    engine::stopChannel(second);
+}
+
+TEST_F(SoundTest, NullSoundsAndNoChannelDoNothing) {
+    EXPECT_EQ(engine::playSound(nullptr), -1);
+    EXPECT_EQ(engine::cueSound(nullptr), -1);
+    engine::stopChannel(-1);
+    engine::setChannelVolume(-1, 1.0);
+    EXPECT_FALSE(engine::channelPlaying(-1));
+    EXPECT_EQ(engine::soundMemory(nullptr), 0u);
+}
+
+TEST_F(SoundTest, MissingOrDamagedSoundsGiveNullAndOneLogLine) {
+    std::string wav = sqtest::wavBytes(0.1);
+    h.writeFile("cut.wav", wav.substr(0, 30));
+    h.writeFile("noise.ogg", "OggS and then nothing a decoder could use");
+    h.writeFile("text.wav", "hello");
+    for (std::string path : {"cut.wav", "noise.ogg", "text.wav", "missing.wav"}) {
+        size_t before = logLines();
+        EXPECT_EQ(engine::loadSound(path), nullptr) << path;
+        EXPECT_EQ(logLines(), before + 1) << path;
+    }
+}
+
+TEST_F(SoundTest, WithoutAnAudioDeviceEverythingIsSilent) {
+    engine::closeAudio();
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(engine::openAudio());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_FALSE(engine::audioAvailable());
+    auto sound = engine::loadSound("loop.wav");
+    EXPECT_NE(sound, nullptr); // the game goes on as if it had it
+    engine::Channel channel = engine::playSound(sound);
+    EXPECT_EQ(channel, -1);
+    engine::pauseChannel(channel);
+    EXPECT_FALSE(engine::channelPlaying(channel));
+    EXPECT_TRUE(engine::openAudio());
+}
+
+} // namespace

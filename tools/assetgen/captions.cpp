@@ -1,0 +1,42 @@
+#include "groups.h"
+#include "style.h"
+
+// The big glowing captions of the game screen, English lettering.
+
+namespace {
+
+CanvasPtr caption(const std::string& text, double size, const LetteringStyle& base) {
+    LetteringStyle style = base;
+    style.size = size;
+    int w = int(letteringWidth(text, size) + size * 1.4);
+    int h = int(size * 2.1);
+    auto c = std::make_shared<Canvas>(w, h);
+    drawLettering(*c, text, w / 2.0, h / 2.0, style);
+    return c;
+}
+
+} // namespace
+
+void makeCaptions(AssetSink& sink) {
+    const std::string dir = "gfx/captions/en/";
+    LetteringStyle gold{0};
+    LetteringStyle warning{0};
+    warning.top = {1.0, 0.86, 0.80};
+    warning.bottom = {0.92, 0.30, 0.28};
+    warning.glow = {0.95, 0.25, 0.35};
+    LetteringStyle cool{0};
+    cool.top = {0.90, 0.97, 1.0};
+    cool.bottom = {0.45, 0.62, 1.0};
+    cool.glow = {0.45, 0.55, 1.0};
+    LetteringStyle praise{0};
+    praise.top = {1.0, 0.98, 0.85};
+    praise.bottom = {1.0, 0.62, 0.85};
+    praise.glow = {1.0, 0.45, 0.80};
+    sink.png("captions", dir + "readysetgo.png", caption("Ready? Go!", 84, gold));
+    sink.png("captions", dir + "victory.png", caption("Victory!", 100, gold));
+    sink.png("captions", dir + "noCash.png", caption("Not enough coins!", 40, warning));
+    sink.png("captions", dir + "noMoves.png", caption("No more moves!", 64, cool));
+    const char* combos[5] = {"Great!", "Superb!", "Brilliant!", "Amazing!", "Magnificent!"};
+    for (int k = 0; k < 5; ++k)
+        sink.png("captions", dir + "combo" + std::to_string(k + 1) + ".png", caption(combos[k], 48, praise));
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "canvas.h"
+#include "style.h"
+
+#include <cstdint>
+
+// Painted landscapes for the level backgrounds and the title screens: a sky,
+// lights in it, ridges of land fading into haze, mist and a soft vignette.
+
+enum class Land { Hills, Forest, Mountains, Dunes, Ruins, Crystals, Water };
+
+struct SceneStyle {
+    Colour skyTop, skyHorizon, glow;
+    Colour farLand, nearLand;
+    Land land;
+    double sunX = 0, sunY = 0, sunRadius = 0; // 0 radius: no sun
+    Colour sunColour{1, 0.9, 0.6};
+    int stars = 0;
+    bool aurora = false;
+    bool fireflies = false;
+    bool caveCeiling = false;
+    bool embers = false;
+    uint64_t seed = 1;
+};
+
+void paintScene(Canvas& canvas, const SceneStyle& style);
+
+// The sun stone itself: a large cut gem with rays and a glow.
+void paintSunStone(Canvas& canvas, double x, double y, double radius);
