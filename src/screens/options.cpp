@@ -29,8 +29,9 @@ void setButtonState(const GuiPtr& gui, const char* id, int state) {
     if (const auto object = gui->GetObject(id)) object->SetState(state, state);
 }
 
+// Centred on x 512, the half width truncated.
 void drawCentred(const std::string& text, float y) {
-    drawStyledText(text, static_cast<int>(512 - engine::textWidth(text) / 2.0f), y);
+    drawStyledText(text, 512 - engine::textWidth(text) / 2, y);
 }
 
 // A volume bar: a black frame and the coloured level inside it, as long as the volume's fraction.
