@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -10,7 +12,8 @@ double virtualMs = 0.0;
 } // namespace
 
 int millisecs() {
-    if (virtualOn) return static_cast<int>(virtualMs);
+    // The tolerance keeps sums of 1000/60 steps on whole milliseconds (60 frames are 1000 ms).
+    if (virtualOn) return static_cast<int>(std::floor(virtualMs + 1e-6));
     return static_cast<int>(SDL_GetTicks64());
 }
 

@@ -200,6 +200,14 @@ void cls() {
     SDL_Rect area = viewportRect();
     bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= std::ceil(display.virtualWidth) &&
                  area.y + area.h >= std::ceil(display.virtualHeight);
+    SDL_Rect shown;
+    SDL_RenderGetViewport(display.renderer, &shown);
+    bool bars = shown.x > 0 || shown.y > 0;
+    if (whole && !bars) {
+        SDL_SetRenderDrawColor(display.renderer, state.clearRed, state.clearGreen, state.clearBlue, 255);
+        SDL_RenderClear(display.renderer);
+        return;
+    }
     if (whole) {
         // Also blacks out the letterbox bars, which nothing else ever draws.
         SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);

@@ -51,6 +51,8 @@ void fillQuad(SDL_Renderer* renderer, const SDL_FPoint (&corners)[4]) {
     SDL_RenderGeometry(renderer, nullptr, vertices, 4, indices, 6);
 }
 
+bool softwareRaster = true;
+
 // Images under the software renderer are drawn by SDL or by the engine from their pixels.
 void drawImageQuad(Image& image, const SDL_Rect& src, double x, double y, double x0, double y0, double w,
                    double h) {
@@ -59,7 +61,8 @@ void drawImageQuad(Image& image, const SDL_Rect& src, double x, double y, double
     const DrawState& s = drawState();
     bool plain = s.rotation == 0.0 && std::abs(s.scaleX) == 1.0 && std::abs(s.scaleY) == 1.0 && w == src.w &&
                  h == src.h && (s.blend == BLEND_ALPHA || s.blend == BLEND_MASK || s.blend == BLEND_SOLID);
-    if (video::isSoftware() && !plain && softraster::drawQuad(image.pixels(), src, x, y, x0, y0, w, h))
+    if (softwareRaster && video::isSoftware() && !plain &&
+        softraster::drawQuad(image.pixels(), src, x, y, x0, y0, w, h))
         return;
     drawTextureQuad(image.texture(), src, x, y, x0, y0, w, h);
 }
@@ -206,6 +209,10 @@ void setFont(const FontPtr& font) {
 }
 FontPtr getFont() {
     return drawState().font ? drawState().font : defaultFont();
+}
+
+void setSoftwareRaster(bool on) {
+    softwareRaster = on;
 }
 
 void resetDrawState() {

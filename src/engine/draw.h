@@ -46,6 +46,11 @@ void drawRect(double x, double y, double w, double h, bool filled = true);
 void drawLine(double x1, double y1, double x2, double y2);
 // Text top-left at (x, y), transformed like an image; UTF-8.
 void drawText(const std::string& text, double x, double y);
+// Under SDL's software renderer, rotated, scaled and lit images are drawn by the engine's own
+// faster pass (on by default); off, every draw goes through SDL as on other renderers. Tests run
+// both ways to keep them alike.
+void setSoftwareRaster(bool on);
+
 // Sum of the glyph advances in the current font, before scaling.
 int textWidth(const std::string& text);
 // The current font's line height.

@@ -40,13 +40,12 @@ FontPtr openFont(const std::string& path, int size, int style) {
     }
     int ttfStyle = (style & FONT_BOLD ? TTF_STYLE_BOLD : 0) | (style & FONT_ITALIC ? TTF_STYLE_ITALIC : 0);
     if (style > 0 && ttfStyle) TTF_SetFontStyle(face, ttfStyle);
-    return std::make_shared<Font>(face, path, size);
+    return std::make_shared<Font>(face);
 }
 
 } // namespace
 
-Font::Font(TTF_Font* face, std::string path, int size)
-    : face_(face), id_(nextFontId++), lineHeight_(TTF_FontHeight(face)), path_(std::move(path)), size_(size) {
+Font::Font(TTF_Font* face) : face_(face), id_(nextFontId++), lineHeight_(TTF_FontHeight(face)) {
     // Widths are plain sums of advances, so drawing must not kern either.
     TTF_SetFontKerning(face_, 0);
 }

@@ -11,7 +11,7 @@ namespace engine {
 
 class Font {
   public:
-    Font(TTF_Font* face, std::string path, int size);
+    explicit Font(TTF_Font* face);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -21,15 +21,11 @@ class Font {
     long id() const { return id_; }
     int lineHeight() const { return lineHeight_; }
     int advance(char32_t codePoint);
-    const std::string& path() const { return path_; }
-    int size() const { return size_; }
 
   private:
     TTF_Font* face_;
     long id_;
     int lineHeight_;
-    std::string path_;
-    int size_;
     std::unordered_map<char32_t, int> advances_;
 };
 

@@ -37,6 +37,43 @@ std::vector<SDL_Rect> cutCells(int stripWidth, int stripHeight, int cellWidth, i
     return frames;
 }
 
+// Pictures larger than this are refused before decoding, so a hostile header cannot ask for
+// gigabytes.
+constexpr long kMaxSide = 16384;
+constexpr long kMaxPixels = 64L * 1024 * 1024;
+
+unsigned bigEndian16(const std::string& bytes, size_t at) {
+    return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
+}
+
+// The size a PNG or JPEG header declares; false when none is found.
+bool declaredSize(const std::string& bytes, long& width, long& height) {
+    if (bytes.size() >= 24 && bytes.compare(1, 3, "PNG") == 0) {
+        width = static_cast<long>(bigEndian16(bytes, 16)) << 16 | bigEndian16(bytes, 18);
+        height = static_cast<long>(bigEndian16(bytes, 20)) << 16 | bigEndian16(bytes, 22);
+        return true;
+    }
+    // JPEG: walk the marker segments up to a start-of-frame one.
+    size_t at = 2;
+    while (at + 9 < bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xFF) {
+        unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            height = bigEndian16(bytes, at + 5);
+            width = bigEndian16(bytes, at + 7);
+            return true;
+        }
+        at += 2 + bigEndian16(bytes, at + 2);
+    }
+    return false;
+}
+
+bool sizeAcceptable(const std::string& bytes) {
+    long width = 0, height = 0;
+    if (!declaredSize(bytes, width, height)) return true; // the decoder judges the rest
+    return width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+}
+
 } // namespace
 
 Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags)
@@ -107,6 +144,11 @@ SurfacePtr decodePicture(const std::string& path, bool& ownAlpha) {
     // Only the two formats the game ships are decoded; anything else is damage.
     SurfacePtr decoded;
     std::string problem = "not a PNG or JPEG picture";
+    if (stream && !sizeAcceptable(bytes)) {
+        SDL_RWclose(stream);
+        stream = nullptr;
+        problem = "too large";
+    }
     if (stream && IMG_isPNG(stream))
         decoded.reset(IMG_LoadPNG_RW(stream));
     else if (stream && IMG_isJPG(stream))

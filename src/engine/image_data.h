@@ -21,7 +21,6 @@ class Image {
     int width() const { return width_; }
     int height() const { return height_; }
     int frameCount() const { return static_cast<int>(frames_.size()); }
-    int flags() const { return flags_; }
     // The source rectangle of a frame (frame 0 when out of range).
     const SDL_Rect& frame(int index) const;
 

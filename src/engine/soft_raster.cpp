@@ -19,41 +19,47 @@ inline uint32_t div255(uint32_t x) {
 }
 
 struct Tint {
-    uint32_t red, green, blue, alpha; // 0..255
+    uint32_t red, green, blue, alpha; // each 1..256: the factor plus one, so that x * f >> 8 keeps 255
     bool white;
 };
 
-// One destination pixel: the texel (tinted) blended over dst by the blend mode.
+// One destination pixel: the texel (tinted) blended over dst by the blend mode. Red and blue
+// travel together in one word (0x00rr00bb) and green in another, as SDL's own blitters do.
 template <int Mode> inline void blendPixel(uint32_t texel, uint32_t& dst, const Tint& tint) {
-    uint32_t a = div255((texel >> 24) * tint.alpha);
-    if (Mode != SDL_BLENDMODE_NONE && a == 0) return;
-    uint32_t sr = texel >> 16 & 0xff, sg = texel >> 8 & 0xff, sb = texel & 0xff;
+    if (Mode != SDL_BLENDMODE_NONE && texel < 0x01000000u) return; // fully transparent
+    uint32_t a = (texel >> 24) * tint.alpha >> 8;
+    uint32_t rb = texel & 0xff00ffu, g = texel & 0xff00u;
     if (!tint.white) {
-        sr = div255(sr * tint.red);
-        sg = div255(sg * tint.green);
-        sb = div255(sb * tint.blue);
+        rb = ((rb >> 16) * tint.red >> 8) << 16 | (rb & 0xff) * tint.blue >> 8;
+        g = ((g >> 8) * tint.green >> 8) << 8;
     }
-    if (Mode == SDL_BLENDMODE_BLEND && a == 255) {
-        dst = 0xff000000u | sr << 16 | sg << 8 | sb;
-        return;
-    }
-    uint32_t dr = dst >> 16 & 0xff, dg = dst >> 8 & 0xff, db = dst & 0xff;
     if constexpr (Mode == SDL_BLENDMODE_NONE) {
-        dr = sr, dg = sg, db = sb;
+        dst = 0xff000000u | rb | g;
     } else if constexpr (Mode == SDL_BLENDMODE_BLEND) {
-        dr = div255(sr * a + dr * (255 - a));
-        dg = div255(sg * a + dg * (255 - a));
-        db = div255(sb * a + db * (255 - a));
+        if (a == 0) return;
+        if (a == 255) {
+            dst = 0xff000000u | rb | g;
+            return;
+        }
+        uint32_t drb = dst & 0xff00ffu, dg = dst & 0xff00u;
+        drb = (drb + ((rb - drb) * a >> 8)) & 0xff00ffu;
+        dg = (dg + ((g - dg) * a >> 8)) & 0xff00u;
+        dst = 0xff000000u | drb | dg;
     } else if constexpr (Mode == SDL_BLENDMODE_ADD) {
-        dr = std::min<uint32_t>(255, dr + div255(sr * a));
-        dg = std::min<uint32_t>(255, dg + div255(sg * a));
-        db = std::min<uint32_t>(255, db + div255(sb * a));
+        if (a == 0) return;
+        uint32_t sumRb = (dst & 0xff00ffu) + ((rb * (a + 1) >> 8) & 0xff00ffu);
+        uint32_t sumG = (dst & 0xff00u) + ((g * (a + 1) >> 8) & 0xff00u);
+        uint32_t over = sumRb & 0x01000100u; // red or blue passed 255
+        sumRb = (sumRb | (over - (over >> 8))) & 0xff00ffu;
+        dst = 0xff000000u | sumRb | (sumG > 0xff00u ? 0xff00u : sumG);
     } else { // multiply, keeping what shows through transparency
+        uint32_t sr = rb >> 16, sg = g >> 8, sb = rb & 0xff;
+        uint32_t dr = dst >> 16 & 0xff, dgreen = dst >> 8 & 0xff, db = dst & 0xff;
         dr = std::min<uint32_t>(255, div255(sr * dr + dr * (255 - a)));
-        dg = std::min<uint32_t>(255, div255(sg * dg + dg * (255 - a)));
+        dgreen = std::min<uint32_t>(255, div255(sg * dgreen + dgreen * (255 - a)));
         db = std::min<uint32_t>(255, div255(sb * db + db * (255 - a)));
+        dst = 0xff000000u | dr << 16 | dgreen << 8 | db;
     }
-    dst = 0xff000000u | dr << 16 | dg << 8 | db;
 }
 
 // Texel coordinates move linearly across the destination: (u, v) = base + dx * x + dy * y,
@@ -62,22 +68,53 @@ struct Mapping {
     double u0, v0, uPerX, vPerX, uPerY, vPerY;
 };
 
+// a / b rounded up, for b > 0.
+inline int64_t ceilDiv(int64_t a, int64_t b) {
+    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+}
+
+// Narrows [first, last) to the steps k where low <= start + k * step < high.
+void narrowSteps(int64_t start, int64_t step, int64_t low, int64_t high, int64_t& first, int64_t& last) {
+    if (step == 0) {
+        if (start < low || start >= high) last = first;
+        return;
+    }
+    int64_t from, to; // k in [from, to)
+    if (step > 0) {
+        from = ceilDiv(low - start, step);
+        to = ceilDiv(high - start, step);
+    } else {
+        from = ceilDiv(start - high + 1, -step);
+        to = ceilDiv(start - low + 1, -step);
+    }
+    first = std::max(first, from);
+    last = std::min(last, to);
+}
+
 template <int Mode>
 void fill(const SDL_Surface* pixels, const SDL_Rect& src, SDL_Surface* target, const SDL_Rect& area,
           const Mapping& map, const Tint& tint) {
     const int64_t duX = std::llround(map.uPerX * 65536.0), dvX = std::llround(map.vPerX * 65536.0);
-    const int64_t left = src.x, top = src.y, right = src.x + src.w, bottom = src.y + src.h;
+    const int64_t left = int64_t(src.x) << 16, top = int64_t(src.y) << 16;
+    const int64_t right = int64_t(src.x + src.w) << 16, bottom = int64_t(src.y + src.h) << 16;
+    const auto* texels = static_cast<const uint8_t*>(pixels->pixels);
+    const int64_t texelPitch = pixels->pitch;
     for (int y = area.y; y < area.y + area.h; ++y) {
         double cy = y + 0.5, cx = area.x + 0.5;
         int64_t u = std::llround((map.u0 + map.uPerX * cx + map.uPerY * cy) * 65536.0);
         int64_t v = std::llround((map.v0 + map.vPerX * cx + map.vPerY * cy) * 65536.0);
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch);
-        for (int x = area.x; x < area.x + area.w; ++x, u += duX, v += dvX) {
-            int64_t tu = u >> 16, tv = v >> 16;
-            if (tu < left || tu >= right || tv < top || tv >= bottom) continue;
-            const auto* texels = reinterpret_cast<const uint32_t*>(
-                static_cast<const uint8_t*>(pixels->pixels) + tv * pixels->pitch);
-            blendPixel<Mode>(texels[tu], row[x], tint);
+        // Only the stretch of the row that falls inside the source rectangle is visited.
+        int64_t first = 0, last = area.w;
+        narrowSteps(u, duX, left, right, first, last);
+        narrowSteps(v, dvX, top, bottom, first, last);
+        if (first >= last) continue;
+        u += first * duX;
+        v += first * dvX;
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch) + area.x;
+        for (int64_t x = first; x < last; ++x, u += duX, v += dvX) {
+            const auto* texelRow = reinterpret_cast<const uint32_t*>(texels + (v >> 16) * texelPitch);
+            blendPixel<Mode>(texelRow[u >> 16], row[x], tint);
         }
     }
 }
@@ -137,8 +174,8 @@ bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, double x, double y
     map.u0 = src.x + (-(i00 * px + i01 * py) - x0) * ku;
     map.v0 = src.y + (-(i10 * px + i11 * py) - y0) * kv;
 
-    Tint tint{s.red, s.green, s.blue,
-              static_cast<uint32_t>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255.0)),
+    Tint tint{s.red + 1u, s.green + 1u, s.blue + 1u,
+              static_cast<uint32_t>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255.0)) + 1u,
               s.red == 255 && s.green == 255 && s.blue == 255};
     SDL_RenderFlush(renderer); // what the renderer queued lies underneath
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);

@@ -1,5 +1,121 @@
 #pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/image.h"
+#include "engine/list.h"
+#include "match3/level.h"
+#include "match3/m3_pair.h"
 #include "shell/ekran.h"
 
-// The match-3 game screen: the board of the current level, its panel and its rules.
-class TMainGame : public TEkran {};
+// The match-3 game screen: the board of the current level, its panel and its rules. The board
+// is updated every frame with no turns: several swaps may glide at once while other chips fall,
+// appear and are cleared, and every chip that comes to rest is tested for lines.
+class TMainGame : public TEkran {
+  public:
+    enum State { STATE_NORMAL = 0, STATE_BEGIN = 1, STATE_WIN = 2 };
+
+    engine::ImagePtr panel, powerUpCover, miniPopUp, arrow, panelDown;
+    LevelPtr level;
+    int state = STATE_NORMAL;
+    // Cells of the level's grid; the level owns them.
+    TTile* over = nullptr;
+    TTile* picked = nullptr;
+    engine::List<TM3Pair> pairsList;
+    int tilesCount = 0;
+    int summaryTime = 0;
+    int gameMode = 0;
+    float frameA = 1.0f, dFrameA = 1.0f;
+    std::array<engine::ImagePtr, 4> frameImg, frameOuter, frameInner;
+    std::array<std::string, 10> backUrls;
+    engine::ImagePtr background;
+    float stA = 0, dStA = 0;
+    int hx = 0, hy = 0;
+    int holded = 0;
+    float pickPer = 0, dPickPer = 0;
+    int tilesFree = 0;
+    int gemsFree = 0;
+    int nothingHappens = 0;
+    int hintTime = 0;
+
+    void setup() override;
+    void draw() override;
+    void update() override;
+
+    void _setupBackgroundsUrls();
+    void _setupFrames();
+    void AddScore(int n);
+    void _drawBack();
+    void _drawTiles();
+    void _drawChips();
+    void _drawChain();
+    void _drawLevel();
+    void _drawFrameLeft(const TTile& cell);
+    void _drawFrameRight(const TTile& cell);
+    void _drawFrameUp(const TTile& cell);
+    void _drawFrameDown(const TTile& cell);
+    void _drawFrameOuter_LeftUp(const TTile& cell);
+    void _drawFrameOuter_RightUp(const TTile& cell);
+    void _drawFrameOuter_LeftDown(const TTile& cell);
+    void _drawFrameOuter_RightDown(const TTile& cell);
+    void _drawFrameInner_LeftUp(const TTile& cell);
+    void _drawFrameInner_RightUp(const TTile& cell);
+    void _drawFrameInner_RightDown(const TTile& cell);
+    void _drawFrameInner_LeftDown(const TTile& cell);
+    void _drawFrameParts(const TTile& cell);
+    void _drawFrame();
+    void _updateChipsCreation();
+    void _updateTilesSwap();
+    void _updateTilesOver();
+    void _updatePicked();
+    void _updatePairs();
+    void _updateChipsFall();
+    void _updateBlask();
+    void _update_STATE_Normal();
+    void _updateState();
+    void _updateFrameAlpha();
+    static int CheckDistance(int x1, int y1, float x2, float y2);
+    TTile* GetTileByVector(const TTile* cell, int dr, int dc) const;
+    void BombTile(int r, int c, int delay, int spec);
+    void LightTile(int r, int c, int delay, int spec);
+    void BombTileLine(int r, int c, int delay);
+    void Lightning(TTile* cell);
+    void Bomb(TTile* cell);
+    void FirePowerUp(int id, TTile* cell);
+    void FallChip(TTile* cell);
+    void MatchChips(const std::vector<TChip*>& chips);
+    int isTileEmpty(int r, int c) const;
+    int isNotTileEmpty(int r, int c) const { return !isTileEmpty(r, c); }
+    int isTileInnerFrame_LeftUp(int r, int c) const;
+    int isTileInnerFrame_RightUp(int r, int c) const;
+    int isTileInnerFrame_LeftDown(int r, int c) const;
+    int isTileInnerFrame_RightDown(int r, int c) const;
+    int isMatched(const TTile* a, const TTile* b) const;
+    void _CheckMatchDown(const TTile* cell, std::vector<TChip*>& line) const;
+    void _CheckMatchUp(const TTile* cell, std::vector<TChip*>& line) const;
+    void _CheckMatchLeft(const TTile* cell, std::vector<TChip*>& line) const;
+    void _CheckMatchRight(const TTile* cell, std::vector<TChip*>& line) const;
+    // The chips in lines of three or more through the cell. The list is reused by the next call.
+    std::vector<TChip*>& CheckMatch(const TTile* cell);
+    void CheckMatchSpec(TTile* cell);
+    void PutPowerUp(TTile* cell, int count);
+    void PickTile(TTile* cell);
+    static int TilesAreNeighbors(const TTile* a, const TTile* b);
+    void SwapTiles(TTile* a, TTile* b);
+    void SetData(const LevelPtr& newLevel);
+    void ResetHint();
+    void _prepareBackGround();
+    static float CountVX(float a, float b) { return a - a * b; }
+    static float CountVY(float a, float b) { return a - a * b; }
+
+    // The background picture of a level number (1-based index into backUrls).
+    static int backgroundNumber(int levelNumber);
+
+  private:
+    void walkMatching(const TTile* cell, int dr, int dc, std::vector<TChip*>& line) const;
+    void drawStraightPiece(const TTile& cell, int side, int nr, int nc, bool cornerA, bool cornerB);
+    void debugKeys();
+    std::vector<TChip*> vertical, horizontal, matched;
+};

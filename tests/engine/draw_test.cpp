@@ -2,6 +2,7 @@
 
 #include "engine/display.h"
 #include "engine/draw.h"
+#include "engine/input.h"
 #include "support/harness.h"
 #include "support/pictures.h"
 
@@ -9,9 +10,17 @@ namespace {
 
 using sqtest::Rgb;
 
+// Every picture test runs through the engine's own software pass and through SDL alone.
+struct Draw : ::testing::TestWithParam<bool> {
+    void SetUp() override { engine::setSoftwareRaster(GetParam()); }
+    void TearDown() override { engine::setSoftwareRaster(true); }
+};
+INSTANTIATE_TEST_SUITE_P(BothWays, Draw, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "EngineRaster" : "SdlOnly"; });
+
 constexpr unsigned int kRed = 0xffff0000u, kBlue = 0xff0000ffu, kWhite = 0xffffffffu;
 
-TEST(Draw, RotatedScaledHandledImageLandsWhereItShould) {
+TEST_P(Draw, RotatedScaledHandledImageLandsWhereItShould) {
     sqtest::Harness h;
     // 40 x 20: left half red, right half blue; the handle sits inside the red half.
     auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
@@ -35,7 +44,7 @@ TEST(Draw, RotatedScaledHandledImageLandsWhereItShould) {
     h.capture("rotated_scaled_handled");
 }
 
-TEST(Draw, NegativeScaleMirrorsAboutTheHandle) {
+TEST_P(Draw, NegativeScaleMirrorsAboutTheHandle) {
     sqtest::Harness h;
     auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
     h.runFrames(1, [&] {
@@ -47,7 +56,7 @@ TEST(Draw, NegativeScaleMirrorsAboutTheHandle) {
     EXPECT_EQ(h.pixel(105, 110), Rgb(0, 0, 0));
 }
 
-TEST(Draw, NullImageDrawsNothing) {
+TEST_P(Draw, NullImageDrawsNothing) {
     sqtest::Harness h;
     engine::ImagePtr none;
     engine::setClearColor(10, 20, 30);
@@ -62,31 +71,43 @@ TEST(Draw, NullImageDrawsNothing) {
     EXPECT_EQ(engine::imageFrames(none), 0);
 }
 
-TEST(Draw, BlendModesMixWithTheBackground) {
+TEST_P(Draw, BlendModesColourAndAlphaMixWithTheBackground) {
     sqtest::Harness h;
     auto image = sqtest::solidImage(16, 16, 0xffc86400u); // (200, 100, 0)
+    engine::midHandleImage(image);
     struct Case {
         int blend;
         double alpha;
+        Rgb colour;
+        double rotation;
         Rgb expected;
     } cases[] = {
-        {engine::BLEND_SOLID, 0.5, {200, 100, 0}},   {engine::BLEND_ALPHA, 0.5, {150, 100, 50}},
-        {engine::BLEND_MASK, 1.0, {200, 100, 0}},    {engine::BLEND_LIGHT, 0.5, {200, 150, 100}},
-        {engine::BLEND_LIGHT, 1.0, {255, 200, 100}}, {engine::BLEND_SHADE, 1.0, {78, 39, 0}},
+        {engine::BLEND_SOLID, 0.5, {255, 255, 255}, 0, {200, 100, 0}},
+        {engine::BLEND_ALPHA, 0.5, {255, 255, 255}, 0, {150, 100, 50}},
+        {engine::BLEND_ALPHA, 0.5, {255, 255, 255}, 90, {150, 100, 50}},
+        {engine::BLEND_ALPHA, 1.0, {128, 255, 0}, 90, {100, 100, 0}},
+        {engine::BLEND_MASK, 1.0, {255, 255, 255}, 0, {200, 100, 0}},
+        {engine::BLEND_LIGHT, 0.5, {255, 255, 255}, 0, {200, 150, 100}},
+        {engine::BLEND_LIGHT, 1.0, {255, 255, 255}, 0, {255, 200, 100}},
+        {engine::BLEND_LIGHT, 1.0, {128, 255, 0}, 90, {200, 200, 100}},
+        {engine::BLEND_SHADE, 1.0, {255, 255, 255}, 0, {78, 39, 0}},
     };
     engine::setClearColor(100, 100, 100);
     for (const auto& c : cases) {
         h.runFrames(1, [&] {
             engine::setBlend(c.blend);
             engine::setAlpha(c.alpha);
-            engine::drawImage(image, 50, 50);
+            engine::setColor(c.colour.r, c.colour.g, c.colour.b);
+            engine::setRotation(c.rotation);
+            engine::drawImage(image, 58, 58);
         });
         EXPECT_TRUE(h.pixel(58, 58).near(c.expected, 2))
-            << "blend " << c.blend << " alpha " << c.alpha << ": " << h.pixel(58, 58);
+            << "blend " << c.blend << " alpha " << c.alpha << " colour " << c.colour << " rotation "
+            << c.rotation << ": " << h.pixel(58, 58);
     }
 }
 
-TEST(Draw, ColourModulatesImagesAndShapes) {
+TEST_P(Draw, ColourModulatesImagesAndShapes) {
     sqtest::Harness h;
     auto image = sqtest::solidImage(16, 16, kWhite);
     h.runFrames(1, [&] {
@@ -102,7 +123,7 @@ TEST(Draw, ColourModulatesImagesAndShapes) {
     EXPECT_EQ(h.pixel(130, 20), Rgb(0, 0, 0));
 }
 
-TEST(Draw, ViewportClipsEveryDrawAndCls) {
+TEST_P(Draw, ViewportClipsEveryDrawAndCls) {
     sqtest::Harness h;
     auto image = sqtest::solidImage(300, 300, kWhite);
     h.runFrames(1, [&] {
@@ -123,7 +144,7 @@ TEST(Draw, ViewportClipsEveryDrawAndCls) {
 }
 
 // Plain copies and transformed ones take different routes on the software renderer; both clip.
-TEST(Draw, TransformedAndPlainDrawsBothStayInsideTheViewport) {
+TEST_P(Draw, TransformedAndPlainDrawsBothStayInsideTheViewport) {
     sqtest::Harness h;
     auto image = sqtest::solidImage(400, 400, kWhite);
     engine::midHandleImage(image);
@@ -144,7 +165,7 @@ TEST(Draw, TransformedAndPlainDrawsBothStayInsideTheViewport) {
         }
 }
 
-TEST(Draw, SubImageRectTakesAPartAndItsOwnHandle) {
+TEST_P(Draw, SubImageRectTakesAPartAndItsOwnHandle) {
     sqtest::Harness h;
     auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
     engine::setImageHandle(image, 30, 30); // ignored by the sub-image draw
@@ -156,7 +177,7 @@ TEST(Draw, SubImageRectTakesAPartAndItsOwnHandle) {
     EXPECT_EQ(h.pixel(121, 110), Rgb(0, 0, 0));
 }
 
-TEST(Draw, StateGettersReturnWhatWasSet) {
+TEST(DrawState, GettersReturnWhatWasSet) {
     sqtest::Harness h;
     engine::setColor(300, -5, 7);
     engine::setAlpha(0.25);
@@ -176,6 +197,33 @@ TEST(Draw, StateGettersReturnWhatWasSet) {
     EXPECT_EQ(engine::getOriginY(), 5);
     EXPECT_EQ(std::vector<int>({engine::clearRed(), engine::clearGreen(), engine::clearBlue()}),
               std::vector<int>({1, 2, 3}));
+}
+
+} // namespace
+
+namespace {
+
+// A wider window letterboxes the design screen: 1280 x 720 shows it at 0.9375 from x = 80.
+TEST_P(Draw, ALetterboxedWindowKeepsDesignCoordinates) {
+    sqtest::Harness h;
+    engine::openDisplay(1280, 720, 0, 60);
+    engine::pollEvents();
+    EXPECT_EQ(engine::graphicsWidth(), 1280);
+    EXPECT_EQ(engine::graphicsHeight(), 720);
+    auto image = sqtest::solidImage(100, 100, kWhite);
+    engine::midHandleImage(image);
+    h.runFrames(1, [&] {
+        engine::drawRect(0, 0, 10, 10);
+        engine::setRotation(45);
+        engine::drawImage(image, 512, 384);
+    });
+    EXPECT_EQ(h.pixel(5, 5), Rgb(255, 255, 255));
+    EXPECT_EQ(h.pixel(15, 5), Rgb(0, 0, 0));
+    EXPECT_EQ(h.pixel(512, 384), Rgb(255, 255, 255));
+    EXPECT_EQ(h.pixel(512, 384 - 58), Rgb(255, 255, 255)); // near a corner of the turned square
+    EXPECT_EQ(h.pixel(512 - 60, 384 - 60), Rgb(0, 0, 0));
+    engine::openDisplay(1024, 768, 0, 60);
+    engine::pollEvents();
 }
 
 } // namespace

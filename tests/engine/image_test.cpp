@@ -19,6 +19,11 @@ struct ImageTest : ::testing::Test {
     size_t logLines() const { return std::count(h.log().begin(), h.log().end(), '\n'); }
 };
 
+std::string bytesOfPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // Black left half, red right half.
 unsigned int halfBlack(int x, int) {
     return x < 8 ? 0xff000000u : 0xffff0000u;
@@ -112,21 +117,22 @@ TEST_F(ImageTest, MissingOrDamagedPicturesGiveNullAndOneLogLine) {
     h.writeFile("bad.png", std::string(png, sizeof png - 1));
     h.writeFile("bad.jpg", std::string(jpeg, sizeof jpeg - 1));
     h.writeFile("text.png", "just some text");
+    std::string huge = bytesOfPng(sqtest::writePng("huge.png", 4, 4, [](int, int) { return 0xff00ff00u; }));
+    huge.replace(16, 8, std::string("\0\1\0\0\0\1\0\0", 8)); // declares 65536 x 65536
+    h.writeFile("huge.png", huge);
     h.writeFile("empty.png", "");
-    std::string full = sqtest::writePng("whole.png", 32, 32, [](int, int) { return 0xff00ff00u; });
-    std::string bytes;
-    {
-        std::ifstream in(full, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string bytes =
+        bytesOfPng(sqtest::writePng("whole.png", 32, 32, [](int, int) { return 0xff00ff00u; }));
     h.writeFile("cut.png", bytes.substr(0, bytes.size() / 2));
-    for (std::string path : {"bad.png", "bad.jpg", "text.png", "empty.png", "cut.png", "missing.png"}) {
+    for (std::string path :
+         {"bad.png", "bad.jpg", "text.png", "empty.png", "cut.png", "huge.png", "missing.png"}) {
         size_t before = logLines();
         EXPECT_EQ(engine::loadImage(path), nullptr) << path;
         EXPECT_EQ(engine::loadAnimImage(path, 4, 4, 0, 2), nullptr) << path;
         EXPECT_EQ(engine::loadPixmap(path), nullptr) << path;
         EXPECT_EQ(logLines(), before + 3) << path;
     }
+    EXPECT_TRUE(h.logContains("huge.png (too large)")); // refused before any decoding
     EXPECT_NE(engine::loadImage("WHOLE.PNG"), nullptr); // found without regard to case
 }
 

@@ -127,7 +127,9 @@ Harness::Harness() : Harness(Options{}) {}
 
 Harness::Harness(Options options) : options_(std::move(options)) {
     previousDir_ = engine::currentDir();
-    captureDir_ = previousDir_ + "/captures";
+    std::error_code ec;
+    fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    captureDir_ = (ec ? fs::path(previousDir_) : program.parent_path()).string() + "/captures";
     root_ = makeTempRoot();
     workDir_ = root_ + "/work";
     dataHome_ = root_ + "/data";

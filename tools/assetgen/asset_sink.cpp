@@ -88,6 +88,12 @@ void AssetSink::writeContactSheets(const fs::path& dir) const {
     fs::create_directories(dir);
     std::lock_guard<std::mutex> guard(lock);
     for (const auto& [group, entries] : groups) {
+        // Previews are also kept at full size, to judge them at 1x.
+        for (const auto& e : entries)
+            if (e.name.rfind("preview/", 0) == 0)
+                cairo_surface_write_to_png(
+                    e.canvas->surface(),
+                    (dir / (group + "-" + fs::path(e.name).filename().string())).c_str());
         const int cell = 220, label = 28, cols = 5;
         int rows = (int(entries.size()) + cols - 1) / cols;
         Canvas sheet(cols * cell, rows * (cell + label));

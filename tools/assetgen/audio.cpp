@@ -24,6 +24,27 @@ int16_t toPcm(float v) {
     return int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
 }
 
+// Sine from a table with linear interpolation: the music renders millions of
+// partials, and this keeps the whole generator well inside its time budget.
+class SineTable {
+  public:
+    SineTable() {
+        for (int i = 0; i <= size; ++i)
+            table[i] = std::sin(2 * M_PI * i / size);
+    }
+    double operator()(double cycles) const {
+        double f = (cycles - std::floor(cycles)) * size;
+        int i = int(f);
+        return table[i] + (table[i + 1] - table[i]) * (f - i);
+    }
+
+  private:
+    static constexpr int size = 4096;
+    double table[size + 1];
+};
+
+const SineTable sineCycles;
+
 } // namespace
 
 double midiToHz(double note) {
@@ -121,9 +142,13 @@ void normalise(Sound& sound, double peak) {
         s *= k;
 }
 
-void lowPass(Sound& sound, double cutoffHz) {
+void lowPass(Sound& sound, double cutoffHz, bool wrap) {
     double a = 1.0 - std::exp(-2.0 * M_PI * cutoffHz / sound.rate);
     double y = 0;
+    // For a loop, a first pass only settles the filter on the end of the piece.
+    if (wrap)
+        for (float s : sound.samples)
+            y += a * (s - y);
     for (float& s : sound.samples) {
         y += a * (s - y);
         s = float(y);
@@ -186,13 +211,18 @@ void NoteOut::add(double time, const std::vector<float>& note, double gain) {
 
 std::vector<float> bellNote(int rate, double hz, double length) {
     std::vector<float> out(size_t(length * rate));
+    // Decays as per-sample factors: exp(-k t) without an exp per sample.
+    double env = 1, modEnv = 1, partialEnv = 1;
+    const double envStep = std::exp(-3.2 / rate), modStep = std::exp(-6.0 / rate),
+                 partialStep = std::exp(-5.0 / rate);
     for (size_t i = 0; i < out.size(); ++i) {
         double t = double(i) / rate;
-        double env = std::exp(-t * 3.2) * std::min(1.0, t * 400);
-        double modEnv = std::exp(-t * 6.0);
-        double mod = std::sin(2 * M_PI * hz * 3.5 * t) * 1.6 * modEnv;
-        out[i] = float(env * (std::sin(2 * M_PI * hz * t + mod) * 0.8 +
-                              std::sin(2 * M_PI * hz * 2 * t) * 0.12 * std::exp(-t * 5)));
+        double mod = sineCycles(hz * 3.5 * t) * 1.6 * modEnv;
+        double attack = std::min(1.0, t * 400);
+        out[i] =
+            float(attack * env *
+                  (sineCycles(hz * t + mod / (2 * M_PI)) * 0.8 + sineCycles(hz * 2 * t) * 0.12 * partialEnv));
+        env *= envStep, modEnv *= modStep, partialEnv *= partialStep;
     }
     return out;
 }
@@ -235,10 +265,9 @@ std::vector<float> padNote(int rate, double hz, double length) {
         double v = 0;
         for (double d : detune) {
             double f = hz * (1 + d);
-            v += std::sin(2 * M_PI * f * t) + 0.3 * std::sin(4 * M_PI * f * t) +
-                 0.1 * std::sin(6 * M_PI * f * t);
+            v += sineCycles(f * t) + 0.3 * sineCycles(2 * f * t) + 0.1 * sineCycles(3 * f * t);
         }
-        double tremolo = 1.0 + 0.08 * std::sin(2 * M_PI * 0.3 * t);
+        double tremolo = 1.0 + 0.08 * sineCycles(0.3 * t);
         out[i] = float(v / 3.0 * env * tremolo);
     }
     return out;
@@ -250,7 +279,7 @@ std::vector<float> bassNote(int rate, double hz, double length) {
         double t = double(i) / rate;
         double env =
             std::min(1.0, t / 0.04) * (t > length ? std::exp(-(t - length) * 8) : std::exp(-t * 0.4));
-        out[i] = float(env * (std::sin(2 * M_PI * hz * t) + 0.25 * std::sin(4 * M_PI * hz * t)));
+        out[i] = float(env * (sineCycles(hz * t) + 0.25 * sineCycles(2 * hz * t)));
     }
     return out;
 }

@@ -26,8 +26,8 @@ void normalise(Sound& sound, double peak);
 // input is treated as a loop, so the tail runs over the end into the start.
 void reverb(Sound& sound, double mix, double roomSize, bool wrap);
 
-// One-pole low-pass filter over the whole buffer.
-void lowPass(Sound& sound, double cutoffHz);
+// One-pole low-pass filter over the whole buffer; with wrap set the buffer is a loop.
+void lowPass(Sound& sound, double cutoffHz, bool wrap);
 
 // Instruments: each adds one note into the buffer at the given start time.
 // With wrap set, the note's tail continues at the start of the buffer.

@@ -4,7 +4,7 @@
 // Ten level backgrounds, one mood per stage of the quest: from the dawn
 // meadows of home to the temple where the sun stone waits.
 
-void makeBackgrounds(AssetSink& sink) {
+std::vector<SceneStyle> stageScenes() {
     std::vector<SceneStyle> stages(10);
     // 1 Dawn meadow.
     stages[0] = {{0.13, 0.13, 0.36}, {0.95, 0.62, 0.50}, {1.0, 0.70, 0.45},
@@ -52,8 +52,15 @@ void makeBackgrounds(AssetSink& sink) {
                  {0.60, 0.38, 0.40}, {0.16, 0.07, 0.18}, Land::Ruins};
     stages[9].sunX = 512, stages[9].sunY = 300, stages[9].sunRadius = 60,
     stages[9].sunColour = {1.0, 0.85, 0.45};
-    for (int k = 0; k < 10; ++k) {
+    stages[9].temple = true;
+    for (int k = 0; k < 10; ++k)
         stages[k].seed = 1000 + k;
+    return stages;
+}
+
+void makeBackgrounds(AssetSink& sink) {
+    std::vector<SceneStyle> stages = stageScenes();
+    for (int k = 0; k < 10; ++k) {
         auto canvas = std::make_shared<Canvas>(1024, 768);
         paintScene(*canvas, stages[k]);
         sink.jpeg("backgrounds", "gfx/backgrounds/background-" + std::to_string(k + 1) + ".jpg", canvas);

@@ -50,9 +50,9 @@ CanvasPtr goldTile() {
     cairo_t* cr = c->cr();
     roundedRect(cr, 1, 1, 46, 46, 6);
     cairo_pattern_t* body = cairo_pattern_create_radial(17, 15, 2, 24, 24, 36);
-    cairo_pattern_add_color_stop_rgb(body, 0, 1.0, 0.93, 0.55);
-    cairo_pattern_add_color_stop_rgb(body, 0.5, 0.96, 0.70, 0.20);
-    cairo_pattern_add_color_stop_rgb(body, 1, 0.72, 0.40, 0.08);
+    cairo_pattern_add_color_stop_rgb(body, 0, 0.98, 0.82, 0.42);
+    cairo_pattern_add_color_stop_rgb(body, 0.5, 0.80, 0.52, 0.14);
+    cairo_pattern_add_color_stop_rgb(body, 1, 0.52, 0.27, 0.06);
     cairo_set_source(cr, body);
     cairo_fill(cr);
     cairo_pattern_destroy(body);

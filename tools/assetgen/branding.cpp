@@ -50,7 +50,14 @@ CanvasPtr icon() {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    paintSunStone(*c, 32, 33, 15);
+    Canvas stone(64, 64);
+    paintSunStone(stone, 32, 33, 15);
+    cairo_save(cr);
+    roundedRect(cr, 2, 2, 60, 60, 14);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, stone.surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
     roundedRect(cr, 3, 3, 58, 58, 13);
     cairo_set_source_rgb(cr, 0.95, 0.72, 0.28);
     cairo_set_line_width(cr, 2.5);
@@ -140,7 +147,7 @@ CanvasPtr bar(bool full) {
 
 CanvasPtr logo() {
     auto c = std::make_shared<Canvas>(680, 280);
-    paintSunStone(*c, 340, 96, 44);
+    paintSunStone(*c, 340, 78, 44);
     LetteringStyle big{104};
     big.outlineWidth = 0.17;
     drawLettering(*c, "Sunstone", 340, 140, big);

@@ -162,93 +162,10 @@ std::vector<Piece> pieces() {
     };
 }
 
-// A board assembled the way the game screen draws its frame, to check the joins.
-class PreviewBoard {
-  public:
-    PreviewBoard(std::vector<std::string> rows, std::vector<CanvasPtr> images)
-        : cells(std::move(rows)), img(std::move(images)) {}
-
-    CanvasPtr draw() {
-        int r = int(cells.size()), c = int(cells[0].size());
-        auto canvas = std::make_shared<Canvas>(c * 48 + 120, r * 48 + 120);
-        cairo_t* cr = canvas->cr();
-        cairo_set_source_rgb(cr, 0.16, 0.13, 0.30);
-        cairo_paint(cr);
-        for (int y = 0; y < r; ++y)
-            for (int x = 0; x < c; ++x)
-                if (exists(y, x)) drawParts(cr, y, x);
-        for (int y = 0; y < r; ++y)
-            for (int x = 0; x < c; ++x)
-                if (!exists(y, x)) drawInner(cr, y, x);
-        return canvas;
-    }
-
-  private:
-    bool exists(int r, int c) const {
-        return r >= 0 && c >= 0 && r < int(cells.size()) && c < int(cells[0].size()) && cells[r][c] != '.';
-    }
-    bool empty(int r, int c) const { return !exists(r, c); }
-    double cx(int c) const { return 60 + 24 + c * 48; }
-    double cy(int r) const { return 60 + 24 + r * 48; }
-    void put(cairo_t* cr, int k, double x, double y, double sx = 0, double sy = 0, double sw = 0,
-             double sh = 0) {
-        const Piece& p = all[k];
-        cairo_save(cr);
-        if (sw > 0) {
-            cairo_rectangle(cr, x - p.hx + sx, y - p.hy + sy, sw, sh);
-            cairo_clip(cr);
-        }
-        cairo_set_source_surface(cr, img[k]->surface(), x - p.hx, y - p.hy);
-        cairo_paint(cr);
-        cairo_restore(cr);
-    }
-    void side(cairo_t* cr, int k, int r, int c, int nr, int nc, bool a, bool b, bool vertical) {
-        if (!empty(nr, nc) || (a && b)) return;
-        double x = cx(c) + (nc - c) * 48, y = cy(r) + (nr - r) * 48;
-        if (!a && !b)
-            put(cr, k, x, y);
-        else if (vertical)
-            b ? put(cr, k, x, y, 0, 0, 48, 24) : put(cr, k, x, y, 0, 24, 48, 24);
-        else
-            b ? put(cr, k, x, y, 0, 0, 24, 48) : put(cr, k, x, y, 24, 0, 24, 48);
-    }
-    bool innerLU(int r, int c) const { return exists(r, c - 1) && exists(r - 1, c); }
-    bool innerRU(int r, int c) const { return exists(r, c + 1) && exists(r - 1, c); }
-    bool innerLD(int r, int c) const { return exists(r, c - 1) && exists(r + 1, c); }
-    bool innerRD(int r, int c) const { return exists(r, c + 1) && exists(r + 1, c); }
-    void drawParts(cairo_t* cr, int r, int c) {
-        // Half pieces: for left/right sides the image's rows are cut, for up/down its columns.
-        side(cr, 0, r, c, r, c - 1, innerRU(r, c - 1), innerRD(r, c - 1), true);
-        side(cr, 1, r, c, r - 1, c, innerLD(r - 1, c), innerRD(r - 1, c), false);
-        side(cr, 2, r, c, r, c + 1, innerLU(r, c + 1), innerLD(r, c + 1), true);
-        side(cr, 3, r, c, r + 1, c, innerLU(r + 1, c), innerRU(r + 1, c), false);
-        if (empty(r - 1, c - 1) && empty(r - 1, c) && empty(r, c - 1)) put(cr, 4, cx(c) - 48, cy(r) - 48);
-        if (empty(r - 1, c) && empty(r - 1, c + 1) && empty(r, c + 1)) put(cr, 5, cx(c) + 48, cy(r) - 48);
-        if (empty(r, c - 1) && empty(r + 1, c - 1) && empty(r + 1, c)) put(cr, 7, cx(c) - 48, cy(r) + 48);
-        if (empty(r, c + 1) && empty(r + 1, c) && empty(r + 1, c + 1)) put(cr, 6, cx(c) + 48, cy(r) + 48);
-    }
-    void drawInner(cairo_t* cr, int r, int c) {
-        if (innerLU(r, c)) put(cr, 8, cx(c), cy(r));
-        if (innerRU(r, c)) put(cr, 9, cx(c), cy(r));
-        if (innerRD(r, c)) put(cr, 10, cx(c), cy(r));
-        if (innerLD(r, c)) put(cr, 11, cx(c), cy(r));
-    }
-
-    std::vector<std::string> cells;
-    std::vector<CanvasPtr> img;
-    std::vector<Piece> all = pieces();
-};
-
 } // namespace
 
 void makeFramePieces(AssetSink& sink) {
-    std::vector<CanvasPtr> images;
-    for (const Piece& p : pieces()) {
-        images.push_back(renderPiece(p.w, p.h, p.ox, p.oy, p.field));
-        sink.png("frame", std::string("gfx/frame/") + p.name + ".png", images.back());
-    }
-    PreviewBoard board(
-        {"..xxxx..", ".xxxxxx.", "xxx..xxx", "xxx..xxx", "xxxxxxxx", "x.xxxx.x", "xxxxxxxx", "xx.xx.xx"},
-        images);
-    sink.preview("frame", "board.png", board.draw());
+    for (const Piece& p : pieces())
+        sink.png("frame", std::string("gfx/frame/") + p.name + ".png",
+                 renderPiece(p.w, p.h, p.ox, p.oy, p.field));
 }

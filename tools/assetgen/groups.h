@@ -13,4 +13,5 @@ void makeBranding(AssetSink& sink);
 void makeGameScreen(AssetSink& sink);
 void makeOptions(AssetSink& sink);
 void makeSoundEffects(AssetSink& sink);
-void makeMusic(AssetSink& sink);
+int musicPieceCount();
+void makeMusicPiece(AssetSink& sink, int index);

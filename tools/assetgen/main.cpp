@@ -4,12 +4,18 @@
 //   assetgen <output folder> [<contact sheet folder>]
 
 #include "groups.h"
+#include "preview.h"
 #include "style.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -18,6 +24,54 @@ void copyFonts(AssetSink& sink) {
     sink.copyFile(SQ_FONT_BOLD_LICENSE, "gfx/fonts/font1-LICENSE.txt");
     sink.copyFile(SQ_FONT_PLAIN, "fonts/default.ttf");
     sink.copyFile(SQ_FONT_PLAIN_LICENSE, "fonts/default-LICENSE.txt");
+}
+
+struct Task {
+    std::string name;
+    std::function<void(AssetSink&)> make;
+};
+
+std::vector<Task> allTasks() {
+    // Slowest first, so the two workers finish close together.
+    std::vector<Task> tasks;
+    for (int k = 0; k < musicPieceCount(); ++k)
+        tasks.push_back({"music " + std::to_string(k + 1), [k](AssetSink& s) { makeMusicPiece(s, k); }});
+    tasks.push_back({"backgrounds", makeBackgrounds});
+    tasks.push_back({"branding", makeBranding});
+    tasks.push_back({"captions", makeCaptions});
+    tasks.push_back({"effects", makeSoundEffects});
+    tasks.push_back({"game screen", makeGameScreen});
+    tasks.push_back({"options", makeOptions});
+    tasks.push_back({"particles", makeParticles});
+    tasks.push_back({"chips", makeChips});
+    tasks.push_back({"board", makeBoard});
+    tasks.push_back({"frame", makeFramePieces});
+    return tasks;
+}
+
+// Two workers take tasks in turn. Every task seeds its own random numbers and
+// writes its own files, so the output does not depend on which worker ran it.
+void runTasks(AssetSink& sink, const std::vector<Task>& tasks) {
+    std::atomic<size_t> next{0};
+    std::mutex errorLock;
+    std::exception_ptr error;
+    auto worker = [&] {
+        for (size_t i; (i = next++) < tasks.size();) {
+            try {
+                auto start = std::chrono::steady_clock::now();
+                tasks[i].make(sink);
+                double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                std::printf("assetgen: %-12s %5.1f s\n", tasks[i].name.c_str(), s);
+            } catch (...) {
+                std::lock_guard<std::mutex> guard(errorLock);
+                error = std::current_exception();
+            }
+        }
+    };
+    std::thread other(worker);
+    worker();
+    other.join();
+    if (error) std::rethrow_exception(error);
 }
 
 } // namespace
@@ -32,28 +86,11 @@ int main(int argc, char** argv) {
         initFonts(SQ_FONT_BOLD, SQ_FONT_PLAIN);
         AssetSink sink(argv[1]);
         copyFonts(sink);
-        // Sound on one core, pictures on the other.
-        std::exception_ptr audioError;
-        std::thread audio([&] {
-            try {
-                makeSoundEffects(sink);
-                makeMusic(sink);
-            } catch (...) {
-                audioError = std::current_exception();
-            }
-        });
-        makeChips(sink);
-        makeBoard(sink);
-        makeFramePieces(sink);
-        makeParticles(sink);
-        makeCaptions(sink);
-        makeBranding(sink);
-        makeGameScreen(sink);
-        makeOptions(sink);
-        makeBackgrounds(sink);
-        audio.join();
-        if (audioError) std::rethrow_exception(audioError);
-        if (argc >= 3) sink.writeContactSheets(argv[2]);
+        runTasks(sink, allTasks());
+        if (argc >= 3) {
+            previewGameScreen(sink, argv[1]);
+            sink.writeContactSheets(argv[2]);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "assetgen: %s\n", e.what());
         return 1;

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int rate = 22050;
+// 44.1 kHz: the mixer plays at this rate, so the loop point meets no resampling.
+constexpr int rate = 44100;
 
 struct Piece {
     const char* name;
@@ -52,7 +53,7 @@ void renderPiece(AssetSink& sink, const Piece& p) {
     const std::vector<std::vector<double>> rhythms = {{1, 1, 2},        {2, 1, 1}, {1.5, 0.5, 2},
                                                       {1, 0.5, 0.5, 2}, {3, 1},    {2, 2}};
     for (int b = 0; b < 8; ++b) {
-        if (b % 4 == 3 && rng.uniform() < 0.5) continue; // breathe at the end of a phrase
+        if (b == 3 && rng.uniform() < 0.5) continue; // breathe at the end of the first phrase
         const auto& rhythm = rhythms[rng.intRange(0, int(rhythms.size()) - 1)];
         double t = 0;
         int chord = p.progression[b % p.progression.size()];
@@ -115,16 +116,14 @@ void renderPiece(AssetSink& sink, const Piece& p) {
             }
         }
     }
-    lowPass(sound, 5500);
+    lowPass(sound, 5500, true);
     reverb(sound, 0.32, 0.7, true);
     normalise(sound, 0.8);
     writeOgg(sink, std::string("music/") + p.name + ".ogg", sound, 0.25f);
 }
 
-} // namespace
-
-void makeMusic(AssetSink& sink) {
-    const std::vector<Piece> pieces = {
+const std::vector<Piece>& pieces() {
+    static const std::vector<Piece> all = {
         {"title", 76, 16, 62, major, {0, 4, 5, 3}, false, 101},
         {"mapa", 84, 16, 65, lydian, {0, 1, 3, 0}, false, 102},
         {"win", 72, 12, 60, major, {0, 3, 0, 4}, false, 103},
@@ -132,6 +131,15 @@ void makeMusic(AssetSink& sink) {
         {"level-2", 88, 20, 64, aeolian, {0, 3, 0, 6}, true, 105},
         {"level-3", 70, 16, 55, major, {0, 2, 3, 4}, true, 106},
     };
-    for (const Piece& p : pieces)
-        renderPiece(sink, p);
+    return all;
+}
+
+} // namespace
+
+int musicPieceCount() {
+    return int(pieces().size());
+}
+
+void makeMusicPiece(AssetSink& sink, int index) {
+    renderPiece(sink, pieces()[index]);
 }

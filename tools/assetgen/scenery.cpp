@@ -131,6 +131,56 @@ double ridgeHeight(Land land, const Noise1D& noise, double x, double layer) {
     }
 }
 
+// Columns with bases and capitals, some broken, some joined by a lintel.
+template <typename RidgeFn>
+void ruins(cairo_t* cr, Colour c, int w, int layer, double depth, RidgeFn ridgeAt, Rng& rng) {
+    int count = 1 + layer;
+    for (int i = 0; i < count; ++i) {
+        double x = (i + 0.5) * w / count + rng.range(-60, 60);
+        double k = 0.5 + depth, pw = 14 + depth * 22, ph = rng.range(90, 200) * k;
+        double y = ridgeAt(x) + 8;
+        bool pair = rng.uniform() < 0.4;
+        for (int p = 0; p < (pair ? 2 : 1); ++p) {
+            double px = x + p * pw * 3.2;
+            cairo_rectangle(cr, px - pw * 0.8, y - 10 * k, pw * 1.6, 10 * k);
+            cairo_rectangle(cr, px - pw / 2, y - ph, pw, ph);
+            if (!pair && rng.uniform() < 0.45) {
+                // Broken off: a jagged top.
+                cairo_move_to(cr, px - pw / 2, y - ph);
+                cairo_line_to(cr, px - pw * 0.1, y - ph - pw * 0.7);
+                cairo_line_to(cr, px + pw * 0.15, y - ph - pw * 0.2);
+                cairo_line_to(cr, px + pw / 2, y - ph - pw * 0.5);
+                cairo_line_to(cr, px + pw / 2, y - ph);
+                cairo_close_path(cr);
+            } else {
+                cairo_rectangle(cr, px - pw * 0.85, y - ph - 8 * k, pw * 1.7, 8 * k);
+            }
+        }
+        if (pair) cairo_rectangle(cr, x - pw * 0.9, y - ph - 22 * k, pw * 5.0, 14 * k);
+        setColour(cr, c);
+        cairo_fill(cr);
+    }
+}
+
+// A stepped temple with a shrine on top, standing under the sun.
+void temple(cairo_t* cr, Colour c, double x, double ground, double k) {
+    for (int step = 0; step < 5; ++step) {
+        double sw = (260 - step * 44) * k, sh = 22 * k;
+        cairo_rectangle(cr, x - sw / 2, ground - (step + 1) * sh, sw, sh + 1);
+    }
+    double top = ground - 5 * 22 * k;
+    cairo_rectangle(cr, x - 34 * k, top - 44 * k, 68 * k, 44 * k);
+    cairo_move_to(cr, x - 44 * k, top - 44 * k);
+    cairo_line_to(cr, x, top - 74 * k);
+    cairo_line_to(cr, x + 44 * k, top - 44 * k);
+    cairo_close_path(cr);
+    setColour(cr, c);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - 10 * k, top - 34 * k, 20 * k, 34 * k);
+    cairo_set_source_rgba(cr, 1, 0.8, 0.4, 0.55);
+    cairo_fill(cr);
+}
+
 void landLayer(cairo_t* cr, const SceneStyle& s, int w, int h, int layer, int layers, const Noise1D& noise,
                Rng& rng) {
     double depth = double(layer) / (layers - 1); // 0 far, 1 near
@@ -171,18 +221,8 @@ void landLayer(cairo_t* cr, const SceneStyle& s, int w, int h, int layer, int la
             cairo_fill(cr);
         }
     }
-    if (s.land == Land::Ruins && layer >= 1) {
-        for (int i = 0; i < 5 + layer * 2; ++i) {
-            double x = rng.range(0, w), ph = rng.range(60, 180) * (0.5 + depth), pw = 14 + depth * 18;
-            double y = ridgeAt(x) + 8;
-            bool broken = rng.uniform() < 0.5;
-            cairo_rectangle(cr, x - pw / 2, y - ph, pw, ph);
-            cairo_rectangle(cr, x - pw * 0.8, y - ph - 8, pw * 1.6, 8);
-            if (!broken && rng.uniform() < 0.5) cairo_rectangle(cr, x - pw * 0.8, y - ph - 8, pw * 4.2, 10);
-            setColour(cr, c);
-            cairo_fill(cr);
-        }
-    }
+    if (s.land == Land::Ruins && layer >= 1) ruins(cr, c, w, layer, depth, ridgeAt, rng);
+    if (s.temple && layer == 1) temple(cr, c, s.sunX, ridgeAt(s.sunX) + 10, 1.0);
     if (s.land == Land::Crystals) {
         for (int i = 0; i < 10 + layer * 4; ++i) {
             double x = rng.range(0, w), ch = rng.range(40, 150) * (0.5 + depth),

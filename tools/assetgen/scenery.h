@@ -3,6 +3,7 @@
 #include "style.h"
 
 #include <cstdint>
+#include <vector>
 
 // Painted landscapes for the level backgrounds and the title screens: a sky,
 // lights in it, ridges of land fading into haze, mist and a soft vignette.
@@ -20,6 +21,7 @@ struct SceneStyle {
     bool fireflies = false;
     bool caveCeiling = false;
     bool embers = false;
+    bool temple = false;
     uint64_t seed = 1;
 };
 
@@ -27,3 +29,6 @@ void paintScene(Canvas& canvas, const SceneStyle& style);
 
 // The sun stone itself: a large cut gem with rays and a glow.
 void paintSunStone(Canvas& canvas, double x, double y, double radius);
+
+// The scenes of the ten level backgrounds, stage 1 first.
+std::vector<SceneStyle> stageScenes();

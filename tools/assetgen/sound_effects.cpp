@@ -1,6 +1,7 @@
 #include "audio.h"
 #include "groups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -79,6 +80,10 @@ Sound whoosh(double length, double fromHz, double toHz, uint64_t seed) {
 
 void finish(AssetSink& sink, const std::string& name, Sound s, double peak, double room = 0.2) {
     if (room > 0) reverb(s, room, 0.4, false);
+    // Fade the last 30 ms (after the room) so nothing ends on a step.
+    size_t fade = std::min(s.samples.size(), size_t(rate * 0.03));
+    for (size_t i = 0; i < fade; ++i)
+        s.samples[s.samples.size() - 1 - i] *= float(double(i) / fade);
     normalise(s, peak);
     writeWav(sink, "sfx/" + name + ".wav", s);
 }

@@ -55,7 +55,7 @@ struct LetteringStyle {
     Colour top = palette::goldLight;
     Colour bottom = palette::amber;
     Colour outline = palette::ink;
-    double outlineWidth = 0.16; // fraction of the size
+    double outlineWidth = 0.2; // fraction of the size
     Colour glow = palette::amber;
     double glowStrength = 1.6;
 };

@@ -1,0 +1,368 @@
+#include "match3/chip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "datafile/rcm_file.h"
+#include "engine/clock.h"
+#include "engine/draw.h"
+#include "engine/log.h"
+#include "engine/maths.h"
+#include "engine/random.h"
+#include "match3/board_effects.h"
+#include "match3/level.h"
+#include "match3/m3_pair.h"
+#include "match3/main_game.h"
+#include "match3/tile.h"
+#include "shell/globals.h"
+
+std::vector<ChipPtr> chipPrototypes;
+std::array<engine::ImagePtr, maxChipKinds> chipImages;
+
+void LoadChips() {
+    auto file = loadDataFile(gameDir + "data/chips.txt");
+    chipPrototypes.clear();
+    chipImages.fill(nullptr);
+    int count = truncToInt(file->getFloat("chips::i"));
+    if (count < 0 || count > maxChipKinds) {
+        engine::debugLog("Chip kinds: count " + std::to_string(count) + " held to " +
+                         std::to_string(std::clamp(count, 0, maxChipKinds)));
+        count = std::clamp(count, 0, maxChipKinds);
+    }
+    for (int k = 1; k <= count; ++k) {
+        const std::string path = "chips::chip" + std::to_string(k) + "::";
+        auto chip = std::make_shared<TChip>();
+        chip->id = truncToInt(file->getFloat(path + "id"));
+        const std::string gfx = file->getString(path + "gfx");
+        if (!gfx.empty()) {
+            chip->img = engine::loadImage(gameDir + gfx, engine::IMG_FILTERED | engine::IMG_MIPMAPPED);
+            engine::midHandleImage(chip->img);
+        }
+        chip->rgb = newRGB(static_cast<float>(file->getFloat(path + "rgb", 0)),
+                           static_cast<float>(file->getFloat(path + "rgb", 1)),
+                           static_cast<float>(file->getFloat(path + "rgb", 2)));
+        chipImages[static_cast<size_t>(k - 1)] = chip->img;
+        chipPrototypes.push_back(chip);
+    }
+    for (int needed : {101, 102})
+        if (!GetChipPrototype(needed))
+            engine::debugLog("Chip kinds: no chip " + std::to_string(needed) +
+                             ", long matches make no power-up chip");
+}
+
+ChipPtr GetChipPrototype(int id) {
+    for (const auto& chip : chipPrototypes)
+        if (chip->id == id) return chip;
+    return nullptr;
+}
+
+ChipPtr CopyChipById(int id) {
+    auto proto = GetChipPrototype(id);
+    return proto ? proto->Copy() : nullptr;
+}
+
+ChipPtr TChip::Copy() const {
+    auto copy = std::make_shared<TChip>();
+    copy->id = id;
+    copy->img = img;
+    copy->rgb = copyRGB(rgb);
+    return copy;
+}
+
+void TChip::ChangeMe(const TChip& proto) {
+    id = proto.id;
+    img = proto.img;
+    rgb = copyRGB(proto.rgb);
+    changeChipTo = nullptr;
+    changeA = 0;
+}
+
+void TChip::ChangeTo(const ChipPtr& proto) {
+    if (changeChipTo || state == STATE_DESTROY) return;
+    changeChipTo = proto;
+}
+
+void TChip::CreateMe() {
+    vy = -48;
+    alpha = 0;
+    state = STATE_CREATE;
+}
+
+void TChip::Fall() {
+    vy = -48;
+    state = STATE_FALLING;
+    if (boardEffects().playMoveSound) boardEffects().playMoveSound();
+}
+
+void TChip::Land() {
+    state = STATE_LAND;
+    landVY = -8.0f / 3.0f;
+    playBoardSound("cash");
+}
+
+void TChip::Destroy(int delay, int type) {
+    destroyType = type;
+    destrPer = 0;
+    destrTime = engine::millisecs() + delay;
+    state = STATE_DESTROY;
+}
+
+int TChip::CanMove() const {
+    if (tile && (tile->chest != 0 || tile->chain != 0)) return 0;
+    return state != STATE_FALLING && state != STATE_DESTROY && state != STATE_CREATE;
+}
+
+void TChip::FlyOut() {
+    if (!tile) return;
+    CountPosition();
+    tile->chip = nullptr;
+    const float tx = drawX + static_cast<float>(engine::randInt(-100, 100));
+    const float my = drawY - static_cast<float>(engine::randInt(-50, 80));
+    const float speed = static_cast<float>(engine::randFloat(0.01, 0.03));
+    const float mx = (drawX + tx) / 2;
+    if (boardEffects().flyOutFlight) boardEffects().flyOutFlight(*this, drawX, drawY, tx, mx, my, speed);
+}
+
+int TChip::CheckIfToCollect() {
+    if (!tile || !tile->level) return 0;
+    auto target = tile->level->ChipIsOneOfAvailables(*this);
+    if (!target) return 0;
+    const float mx = drawX >= 512 ? target->x + 200 : target->x - 200;
+    const float my = target->y + 150;
+    const float speed = static_cast<float>(engine::randFloat(0.01, 0.02));
+    // The flight may outlive the level (the player leaves mid-flight): count only if it is still there.
+    std::weak_ptr<TLevel> level = tile->level->weak_from_this();
+    const int kind = id;
+    auto arrive = [level, kind] {
+        if (auto alive = level.lock()) {
+            TChip counted;
+            counted.id = kind;
+            alive->AddCollect(counted);
+        }
+    };
+    if (boardEffects().collectFlight)
+        boardEffects().collectFlight(*this, drawX, drawY, target->x, target->y, mx, my, speed, arrive);
+    else
+        arrive();
+    return 1;
+}
+
+void TChip::KILL() {
+    if (id == 101)
+        BombTile();
+    else if (id == 102)
+        LightTile();
+    if (tile && tile->chip.get() == this) tile->chip = nullptr;
+}
+
+void TChip::BombTile() {
+    if (mainGame && tile) mainGame->Bomb(tile);
+}
+
+void TChip::LightTile() {
+    if (mainGame && tile) mainGame->Lightning(tile);
+}
+
+void TChip::CountPosition() {
+    if (!tile) return;
+    drawX = static_cast<float>(tile->drawX);
+    drawY = static_cast<float>(tile->drawY) + vy;
+    if (pair) {
+        drawX += 48 * pair->GetXVector(*this);
+        drawY += 48 * pair->GetYVector(*this);
+    }
+}
+
+void TChip::arrivalCheck() {
+    if (!tile) return;
+    if (tile->CheckFall() == 0) {
+        if (!tile->CheckMatch()) Land();
+    } else {
+        Land();
+    }
+}
+
+void TChip::_update_STATE_Falling() {
+    vy += 8 * frameDelta;
+    if (vy >= 0) {
+        vy = 0;
+        state = STATE_IDLE;
+        arrivalCheck();
+    }
+}
+
+void TChip::_update_STATE_Create() {
+    vy = std::min(0.0f, vy + 8 * frameDelta);
+    alpha = (48 - std::fabs(vy)) / 48;
+    if (vy == 0) {
+        alpha = 1;
+        state = STATE_IDLE;
+        arrivalCheck();
+    }
+}
+
+void TChip::_update_STATE_Land() {
+    vy += landVY * frameDelta;
+    landVY = std::min(4.0f, landVY + 0.5f * frameDelta);
+    if (vy > 0) {
+        vy = 0;
+        state = STATE_IDLE;
+    }
+}
+
+void TChip::_update_STATE_Destroy() {
+    const int now = engine::millisecs();
+    if (now < destrTime) return;
+    if (byloDestroy == 0) {
+        byloDestroy = 1;
+        if (tile && tile->MatchTile() != 0) {
+            state = STATE_IDLE;
+            destrTime = 0;
+            byloDestroy = 0;
+            return;
+        }
+        CheckIfToCollect();
+        playBoardSound("mark" + std::to_string(engine::randInt(1, 2)));
+    }
+    lastDestrPer = destrPer;
+    destrPer = std::min(1.0f, destrPer + 0.05f * frameDelta);
+    if (destrPer <= 0.4f)
+        scale = 1 + 0.25f * static_cast<float>(engine::sinDeg(destrPer / 0.4 * 180));
+    else
+        scale = 1 - (destrPer - 0.4f) / 0.6f;
+    alpha = 1;
+    ileRazyBylo += 1;
+    if (now > partTime) {
+        partTime = now + 50;
+        GenerateDestroyParticles();
+    }
+    if (destrPer == 1) KILL();
+}
+
+void TChip::GenerateDestroyParticles() {
+    switch (destroyType) {
+    case DESTROY_BOMB:
+        _GenerateBombDestroy();
+        break;
+    case DESTROY_LINE:
+        _GenerateLineDestroy();
+        break;
+    case DESTROY_LIGHTNING:
+    case DESTROY_SMALL_BOMB:
+        _GenerateLightDestroy();
+        break;
+    default:
+        _GenerateStandardDestroy();
+        break;
+    }
+}
+
+void TChip::_GenerateStandardDestroy() {
+    if (boardEffects().destroyBurst) boardEffects().destroyBurst(*this);
+}
+
+void TChip::_GenerateBombDestroy() {
+    if (boardEffects().destroyBurst) boardEffects().destroyBurst(*this);
+}
+
+void TChip::_GenerateLineDestroy() {
+    if (boardEffects().destroyBurst) boardEffects().destroyBurst(*this);
+}
+
+void TChip::_GenerateLightDestroy() {
+    // At most one lightning burst per 50 ms, whatever the caller's own pace.
+    const int now = engine::millisecs();
+    if (now < nextLightDestroy) return;
+    nextLightDestroy = now + 50;
+    if (boardEffects().destroyBurst) boardEffects().destroyBurst(*this);
+}
+
+void TChip::updatePowerUpPulse(int sparks) {
+    const float step = 0.05f * frameDelta;
+    if (pwrP < dPwrP)
+        pwrP = std::min(dPwrP, pwrP + step);
+    else if (pwrP > dPwrP)
+        pwrP = std::max(dPwrP, pwrP - step);
+    if (pwrP == dPwrP) dPwrP = dPwrP == 0 ? 1.0f : 0.0f;
+    const int now = engine::millisecs();
+    if (now > pTime) {
+        pTime = now + 50;
+        if (boardEffects().powerUpSparks) boardEffects().powerUpSparks(*this, sparks);
+    }
+}
+
+void TChip::_updatePowerUp_BombAnim() {
+    updatePowerUpPulse(4);
+}
+void TChip::_updatePowerUp_LightAnim() {
+    updatePowerUpPulse(2);
+}
+
+void TChip::update() {
+    if (id == 101)
+        _updatePowerUp_BombAnim();
+    else if (id == 102)
+        _updatePowerUp_LightAnim();
+    switch (state) {
+    case STATE_FALLING:
+        _update_STATE_Falling();
+        break;
+    case STATE_LAND:
+        _update_STATE_Land();
+        break;
+    case STATE_DESTROY:
+        _update_STATE_Destroy();
+        break;
+    case STATE_CREATE:
+        _update_STATE_Create();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TChip::isPicked() const {
+    return mainGame && tile && mainGame->picked == tile;
+}
+
+void TChip::draw() {
+    CountPosition();
+    if (changeChipTo) {
+        drawChanging();
+        return;
+    }
+    const bool picked = isPicked();
+    const double wobble = picked ? engine::sinDeg(mainGame->pickPer * 90) : 0;
+    engine::setColor(255, 255, 255);
+    engine::setBlend(engine::BLEND_ALPHA);
+    engine::setRotation(picked ? 15 * wobble : 0);
+    double drawScale = scale;
+    if (id == 101 || id == 102) drawScale = scale + 0.2 * engine::sinDeg(90 * pwrP);
+    engine::setScale(drawScale, drawScale);
+    engine::setAlpha(alpha);
+    engine::drawImage(img, drawX, drawY);
+    if (picked) {
+        engine::setBlend(engine::BLEND_LIGHT);
+        engine::setAlpha(std::fabs(0.25 * wobble));
+        engine::drawImage(img, drawX, drawY);
+        engine::setBlend(engine::BLEND_ALPHA);
+        engine::setAlpha(1);
+    }
+    engine::setRotation(0);
+    engine::setScale(1, 1);
+}
+
+void TChip::drawChanging() {
+    changeA = std::min(1.0f, changeA + 0.05f * frameDelta);
+    engine::setColor(255, 255, 255);
+    engine::setBlend(engine::BLEND_ALPHA);
+    engine::setRotation(0);
+    engine::setScale(scale, scale);
+    engine::setAlpha(alpha - changeA);
+    engine::drawImage(img, drawX, drawY);
+    engine::setAlpha(changeA);
+    engine::drawImage(changeChipTo->img, drawX, drawY);
+    engine::setScale(1, 1);
+    engine::setAlpha(1);
+    if (changeA == 1) ChangeMe(*changeChipTo);
+}

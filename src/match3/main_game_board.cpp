@@ -1,0 +1,250 @@
+// The game screen's board picture: background, cells, chips, chains and chests, and the frame
+// drawn around the field from straight pieces and outer and inner corners.
+#include "engine/draw.h"
+#include "engine/log.h"
+#include "match3/main_game.h"
+#include "screens/profile.h"
+#include "shell/globals.h"
+
+namespace {
+
+enum Side { LEFT = 0, UP = 1, RIGHT = 2, DOWN = 3 };
+
+struct FramePiece {
+    const char* file;
+    double hx, hy;
+};
+
+constexpr FramePiece straightPieces[4] = {{"gfx/frame/frame_left_from_tile.png", -7, 24},
+                                          {"gfx/frame/frame_up_from_tile.png", 24, -7},
+                                          {"gfx/frame/frame_right_from_tile.png", 26, 24},
+                                          {"gfx/frame/frame_down_from_tile.png", 24, 26}};
+constexpr FramePiece outerPieces[4] = {{"gfx/frame/outer_frame_left_up.png", -7, -7},
+                                       {"gfx/frame/outer_frame_right_up.png", 24, -7},
+                                       {"gfx/frame/outer_frame_right_down.png", 24, 24},
+                                       {"gfx/frame/outer_frame_left_down.png", -7, 24}};
+constexpr FramePiece innerPieces[4] = {{"gfx/frame/inner_frame_left_up.png", 26, 26},
+                                       {"gfx/frame/inner_frame_right_up.png", 0, 26},
+                                       {"gfx/frame/inner_frame_right_down.png", 0, 0},
+                                       {"gfx/frame/inner_frame_left_down.png", 26, 0}};
+
+engine::ImagePtr loadPiece(const FramePiece& piece) {
+    auto image = engine::loadImage(gameDir + piece.file);
+    engine::setImageHandle(image, piece.hx, piece.hy);
+    return image;
+}
+
+void resetDrawing() {
+    engine::setColor(255, 255, 255);
+    engine::setAlpha(1);
+    engine::setRotation(0);
+    engine::setBlend(engine::BLEND_ALPHA);
+    engine::setScale(1, 1);
+}
+
+} // namespace
+
+void TMainGame::_setupFrames() {
+    for (size_t k = 0; k < 4; ++k) {
+        frameImg[k] = loadPiece(straightPieces[k]);
+        frameOuter[k] = loadPiece(outerPieces[k]);
+        frameInner[k] = loadPiece(innerPieces[k]);
+    }
+}
+
+void TMainGame::_setupBackgroundsUrls() {
+    for (size_t k = 0; k < backUrls.size(); ++k)
+        backUrls[k] = "gfx/backgrounds/background-" + std::to_string(k + 1) + ".jpg";
+}
+
+int TMainGame::backgroundNumber(int levelNumber) {
+    struct Band {
+        int from, to, picture;
+    };
+    static constexpr Band bands[] = {{10, 23, 2}, {24, 33, 3}, {34, 49, 4}, {50, 59, 5}, {60, 69, 6},
+                                     {70, 79, 7}, {80, 89, 8}, {90, 95, 9}, {96, 99, 10}};
+    for (const auto& band : bands)
+        if (levelNumber >= band.from && levelNumber <= band.to) return band.picture;
+    return 1;
+}
+
+void TMainGame::_prepareBackGround() {
+    const int number = currentProfile ? currentProfile->questLevelId : 1;
+    background = engine::loadImage(gameDir + backUrls[static_cast<size_t>(backgroundNumber(number) - 1)]);
+}
+
+void TMainGame::_drawBack() {
+    resetDrawing();
+    engine::drawImage(background, 0, 0);
+}
+
+void TMainGame::_drawTiles() {
+    for (auto& cell : level->tiles)
+        cell->draw();
+}
+
+void TMainGame::_drawChips() {
+    for (auto& cell : level->tiles)
+        cell->_drawChip();
+}
+
+void TMainGame::_drawChain() {
+    for (auto& cell : level->tiles) {
+        cell->_drawChains();
+        cell->_drawChests();
+    }
+}
+
+void TMainGame::_drawLevel() {
+    if (!level) return;
+    resetDrawing();
+    _drawFrame();
+    _drawTiles();
+    _drawChips();
+    _drawChain();
+}
+
+void TMainGame::draw() {
+    _drawBack();
+    _drawLevel();
+    _drawGui();
+    _drawFade();
+}
+
+int TMainGame::isTileEmpty(int r, int c) const {
+    if (!level || !level->inside(r, c)) return 1;
+    return level->tileAt(r, c)->id == TTile::KIND_NONE;
+}
+
+int TMainGame::isTileInnerFrame_LeftUp(int r, int c) const {
+    return isNotTileEmpty(r, c - 1) && isNotTileEmpty(r - 1, c);
+}
+
+int TMainGame::isTileInnerFrame_RightUp(int r, int c) const {
+    return isNotTileEmpty(r, c + 1) && isNotTileEmpty(r - 1, c);
+}
+
+int TMainGame::isTileInnerFrame_LeftDown(int r, int c) const {
+    return isNotTileEmpty(r, c - 1) && isNotTileEmpty(r + 1, c);
+}
+
+int TMainGame::isTileInnerFrame_RightDown(int r, int c) const {
+    return isNotTileEmpty(r, c + 1) && isNotTileEmpty(r + 1, c);
+}
+
+// A straight piece beside the cell on one side, whole, or only the half away from an inner
+// corner drawn on the neighbour (corner A lies toward the piece's far end, B toward its start).
+void TMainGame::drawStraightPiece(const TTile& cell, int side, int nr, int nc, bool cornerA, bool cornerB) {
+    if (cell.id == TTile::KIND_NONE || isNotTileEmpty(nr, nc) || (cornerA && cornerB)) return;
+    const auto& image = frameImg[static_cast<size_t>(side)];
+    const double x = cell.drawX + (nc - cell.c) * TLevel::cellSize;
+    const double y = cell.drawY + (nr - cell.r) * TLevel::cellSize;
+    if (!cornerA && !cornerB) {
+        engine::drawImage(image, x, y);
+        return;
+    }
+    const double w = engine::imageWidth(image), h = engine::imageHeight(image);
+    const double hx = engine::imageHandleX(image), hy = engine::imageHandleY(image);
+    const bool vertical = side == LEFT || side == RIGHT;
+    if (vertical) {
+        if (cornerB)
+            engine::drawSubImageRect(image, x, y, w, 24, 0, 0, w, 24, hx, hy);
+        else
+            engine::drawSubImageRect(image, x, y + 24, w, 24, 0, 24, w, 24, hx, hy);
+    } else {
+        if (cornerB)
+            engine::drawSubImageRect(image, x, y, 24, h, 0, 0, 24, h, hx, hy);
+        else
+            engine::drawSubImageRect(image, x + 24, y, 24, h, 24, 0, 24, h, hx, hy);
+    }
+}
+
+void TMainGame::_drawFrameLeft(const TTile& cell) {
+    const int r = cell.r, c = cell.c - 1;
+    drawStraightPiece(cell, LEFT, r, c, isTileInnerFrame_RightUp(r, c), isTileInnerFrame_RightDown(r, c));
+}
+
+void TMainGame::_drawFrameRight(const TTile& cell) {
+    const int r = cell.r, c = cell.c + 1;
+    drawStraightPiece(cell, RIGHT, r, c, isTileInnerFrame_LeftUp(r, c), isTileInnerFrame_LeftDown(r, c));
+}
+
+void TMainGame::_drawFrameUp(const TTile& cell) {
+    const int r = cell.r - 1, c = cell.c;
+    drawStraightPiece(cell, UP, r, c, isTileInnerFrame_LeftDown(r, c), isTileInnerFrame_RightDown(r, c));
+}
+
+void TMainGame::_drawFrameDown(const TTile& cell) {
+    const int r = cell.r + 1, c = cell.c;
+    drawStraightPiece(cell, DOWN, r, c, isTileInnerFrame_LeftUp(r, c), isTileInnerFrame_RightUp(r, c));
+}
+
+void TMainGame::_drawFrameOuter_LeftUp(const TTile& cell) {
+    const int r = cell.r, c = cell.c;
+    if (isTileEmpty(r - 1, c - 1) && isTileEmpty(r - 1, c) && isTileEmpty(r, c - 1))
+        engine::drawImage(frameOuter[0], cell.drawX - 48, cell.drawY - 48);
+}
+
+void TMainGame::_drawFrameOuter_RightUp(const TTile& cell) {
+    const int r = cell.r, c = cell.c;
+    if (isTileEmpty(r - 1, c) && isTileEmpty(r - 1, c + 1) && isTileEmpty(r, c + 1))
+        engine::drawImage(frameOuter[1], cell.drawX + 48, cell.drawY - 48);
+}
+
+void TMainGame::_drawFrameOuter_LeftDown(const TTile& cell) {
+    const int r = cell.r, c = cell.c;
+    if (isTileEmpty(r, c - 1) && isTileEmpty(r + 1, c - 1) && isTileEmpty(r + 1, c))
+        engine::drawImage(frameOuter[3], cell.drawX - 48, cell.drawY + 48);
+}
+
+void TMainGame::_drawFrameOuter_RightDown(const TTile& cell) {
+    const int r = cell.r, c = cell.c;
+    if (isTileEmpty(r, c + 1) && isTileEmpty(r + 1, c) && isTileEmpty(r + 1, c + 1))
+        engine::drawImage(frameOuter[2], cell.drawX + 48, cell.drawY + 48);
+}
+
+void TMainGame::_drawFrameParts(const TTile& cell) {
+    if (cell.id == TTile::KIND_NONE) return;
+    _drawFrameLeft(cell);
+    _drawFrameUp(cell);
+    _drawFrameRight(cell);
+    _drawFrameDown(cell);
+    _drawFrameOuter_LeftUp(cell);
+    _drawFrameOuter_RightUp(cell);
+    _drawFrameOuter_LeftDown(cell);
+    _drawFrameOuter_RightDown(cell);
+}
+
+void TMainGame::_drawFrameInner_LeftUp(const TTile& cell) {
+    if (isTileInnerFrame_LeftUp(cell.r, cell.c)) engine::drawImage(frameInner[0], cell.drawX, cell.drawY);
+}
+
+void TMainGame::_drawFrameInner_RightUp(const TTile& cell) {
+    if (isTileInnerFrame_RightUp(cell.r, cell.c)) engine::drawImage(frameInner[1], cell.drawX, cell.drawY);
+}
+
+void TMainGame::_drawFrameInner_RightDown(const TTile& cell) {
+    if (isTileInnerFrame_RightDown(cell.r, cell.c)) engine::drawImage(frameInner[2], cell.drawX, cell.drawY);
+}
+
+void TMainGame::_drawFrameInner_LeftDown(const TTile& cell) {
+    if (isTileInnerFrame_LeftDown(cell.r, cell.c)) engine::drawImage(frameInner[3], cell.drawX, cell.drawY);
+}
+
+void TMainGame::_drawFrame() {
+    engine::setColor(255, 255, 255);
+    engine::setAlpha(frameA);
+    engine::setRotation(0);
+    engine::setScale(1, 1);
+    engine::setBlend(engine::BLEND_ALPHA);
+    for (auto& cell : level->tiles)
+        _drawFrameParts(*cell);
+    for (auto& cell : level->tiles) {
+        if (cell->id != TTile::KIND_NONE) continue;
+        _drawFrameInner_LeftUp(*cell);
+        _drawFrameInner_RightUp(*cell);
+        _drawFrameInner_RightDown(*cell);
+        _drawFrameInner_LeftDown(*cell);
+    }
+    resetDrawing();
+}

@@ -1,0 +1,245 @@
+#include "match3/tile.h"
+
+#include "engine/clock.h"
+#include "engine/draw.h"
+#include "engine/maths.h"
+#include "match3/board_effects.h"
+#include "match3/level.h"
+#include "match3/main_game.h"
+#include "shell/globals.h"
+
+std::array<engine::ImagePtr, 2> tileImages;
+engine::ImagePtr tileFrameImage;
+std::array<engine::ImagePtr, 2> chainImages;
+engine::ImagePtr chestImage;
+
+namespace {
+
+engine::ImagePtr loadCentred(const std::string& path, int flags) {
+    auto image = engine::loadImage(gameDir + path, flags);
+    engine::midHandleImage(image);
+    return image;
+}
+
+void plainDrawState() {
+    engine::setColor(255, 255, 255);
+    engine::setScale(1, 1);
+    engine::setRotation(0);
+    engine::setAlpha(1);
+    engine::setBlend(engine::BLEND_ALPHA);
+}
+
+} // namespace
+
+void loadTileImages() {
+    const int smooth = engine::IMG_FILTERED | engine::IMG_MIPMAPPED;
+    tileImages[0] = loadCentred("gfx/tiles/tile0.png", smooth);
+    tileImages[1] = loadCentred("gfx/tiles/tile1.png", smooth);
+    tileFrameImage = loadCentred("gfx/tiles/frame.png", smooth);
+    chainImages[0] = loadCentred("gfx/tiles/chain1.png", engine::IMG_DEFAULT);
+    chainImages[1] = loadCentred("gfx/tiles/chain2.png", engine::IMG_DEFAULT);
+    chestImage = loadCentred("gfx/tiles/chest.png", engine::IMG_DEFAULT);
+}
+
+TilePtr CreateTile(int id) {
+    auto cell = std::make_shared<TTile>();
+    cell->id = id;
+    return cell;
+}
+
+void TTile::PutChip(const ChipPtr& newChip) {
+    chip = newChip;
+    if (chip) chip->tile = this;
+}
+
+void TTile::_drawChip() {
+    if (!_fantom && chip) chip->draw();
+}
+
+void TTile::_drawBorder() {
+    if (id == KIND_NONE || _fantom) return;
+    plainDrawState();
+    engine::drawImage(tileFrameImage, drawX, drawY);
+}
+
+void TTile::_drawBasic() {
+    plainDrawState();
+    engine::drawImage(tileImages[static_cast<size_t>(id - 1)], drawX, drawY);
+}
+
+void TTile::_drawDestroying() {
+    if (TileDestroying != 1) return;
+    destrP += 0.05f * frameDelta;
+    if (destrP >= 1) {
+        TileDestroying = 0;
+        destrP = 1;
+    }
+    const double fading = engine::sinDeg((1 - destrP) * 90);
+    plainDrawState();
+    engine::setAlpha(fading);
+    engine::setScale(1 + 0.3 * fading, 1 + 0.3 * fading);
+    engine::drawImage(tileImages[1], drawX, drawY);
+    engine::setScale(1, 1);
+    engine::setBlend(engine::BLEND_LIGHT);
+    engine::setAlpha(engine::sinDeg(destrP * 180));
+    engine::drawImage(tileImages[1], drawX, drawY);
+    plainDrawState();
+}
+
+void TTile::_drawBlask() {
+    if (blaskP == 0) return;
+    plainDrawState();
+    engine::setBlend(engine::BLEND_LIGHT);
+    engine::setAlpha(engine::sinDeg(blaskP * 90));
+    engine::drawImage(tileImages[static_cast<size_t>(id - 1)], drawX, drawY);
+    plainDrawState();
+}
+
+void TTile::_drawOver() {
+    if (!mainGame || mainGame->over != this) return;
+    plainDrawState();
+    engine::setBlend(engine::BLEND_LIGHT);
+    engine::setAlpha(0.25);
+    engine::drawImage(tileImages[static_cast<size_t>(id - 1)], drawX, drawY);
+    plainDrawState();
+}
+
+void TTile::_drawChests() {
+    if (_fantom || chest == 0) return;
+    plainDrawState();
+    engine::drawImage(chestImage, drawX, drawY);
+}
+
+void TTile::_drawChains() {
+    if (_fantom || chain == 0) return;
+    plainDrawState();
+    engine::drawImage(chainImages[static_cast<size_t>(chain - 1)], drawX, drawY);
+}
+
+void TTile::draw() {
+    if (_fantom || id == KIND_NONE) return;
+    _drawBasic();
+    _drawDestroying();
+    _drawBlask();
+    _drawOver();
+}
+
+int TTile::_updateOver() {
+    return mouse.x >= drawX - 24 && mouse.x < drawX + 24 && mouse.y >= drawY - 24 && mouse.y < drawY + 24;
+}
+
+void TTile::_updateBlask() {
+    const float step = 0.1f * frameDelta;
+    if (blaskP < dBlaskP)
+        blaskP = std::min(dBlaskP, blaskP + step);
+    else if (blaskP > dBlaskP)
+        blaskP = std::max(dBlaskP, blaskP - step);
+    if (blaskP == 1 && dBlaskP == 1) dBlaskP = 0;
+    if (blaskTime != 0 && engine::millisecs() > blaskTime) {
+        dBlaskP = 1;
+        blaskTime = 0;
+    }
+}
+
+void TTile::destroyChipWhenDue(int& time, int type) {
+    if (time == 0 || engine::millisecs() <= time) return;
+    if (chip) chip->Destroy(0, type);
+    time = 0;
+}
+
+void TTile::_updateBomb() {
+    destroyChipWhenDue(bombTime, TChip::DESTROY_BOMB);
+}
+void TTile::_updateLightning() {
+    destroyChipWhenDue(lightTime, TChip::DESTROY_LIGHTNING);
+}
+void TTile::_updateLine() {
+    destroyChipWhenDue(lineTime, TChip::DESTROY_LINE);
+}
+
+int TTile::update() {
+    if (id == KIND_NONE) return 0;
+    _updateBlask();
+    _updateBomb();
+    _updateLightning();
+    _updateLine();
+    return _updateOver();
+}
+
+int TTile::CheckMatch() {
+    if (!mainGame) return 0;
+    auto& line = mainGame->CheckMatch(this);
+    if (line.size() <= 2) return 0;
+    mainGame->MatchChips(line);
+    return 1;
+}
+
+int TTile::CheckFall() {
+    if (!chip || !level || r >= level->rows - 1) return 0;
+    return chip->CanMove() && level->tileAt(r + 1, c)->isFree();
+}
+
+void TTile::DestroyChest_Neighbor(int dr, int dc) {
+    if (!level || !level->inside(r + dr, c + dc)) return;
+    TTile* neighbour = level->tileAt(r + dr, c + dc);
+    if (neighbour->id != KIND_NONE) neighbour->DestroyMyChest();
+}
+
+void TTile::DestroyChest() {
+    DestroyChest_Neighbor(-1, 0);
+    DestroyChest_Neighbor(1, 0);
+    DestroyChest_Neighbor(0, 1);
+    DestroyChest_Neighbor(0, -1);
+    DestroyMyChest();
+}
+
+void TTile::DestroyMyChest() {
+    if (chest == 0) return;
+    if (mainGame) mainGame->CheckMatchSpec(this);
+    chest = 0;
+    if (boardEffects().chestFlight) boardEffects().chestFlight(*this);
+    playBoardSound("skull");
+}
+
+int TTile::DestroyChain() {
+    static constexpr float diagonal[5] = {20, 10, 0, -10, -20};
+    if (boardEffects().chainParticle) {
+        for (float d : diagonal)
+            boardEffects().chainParticle(*this, drawX + d, drawY + d);
+        if (chain == 2)
+            for (float d : diagonal)
+                boardEffects().chainParticle(*this, drawX - d, drawY + d);
+    }
+    playBoardSound("chain");
+    chain -= 1;
+    return 1;
+}
+
+int TTile::MatchTile() {
+    DestroyChest();
+    if (chain != 0) return DestroyChain();
+    if (bombingSpec == 0) {
+        if (id == KIND_GOLD) {
+            id = KIND_PLAIN;
+            playBoardSound("match");
+            TileDestroying = 1;
+        }
+    } else {
+        bombingSpec = 0;
+    }
+    return 0;
+}
+
+void TTile::BombMe(int delay, int spec) {
+    bombTime = engine::millisecs() + delay;
+    bombingSpec = spec;
+}
+
+void TTile::LightMe(int delay, int spec) {
+    lightTime = engine::millisecs() + delay;
+    lightningSpec = spec;
+}
+
+void TTile::LineMe(int delay) {
+    lineTime = engine::millisecs() + delay;
+}

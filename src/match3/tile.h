@@ -1,0 +1,83 @@
+#pragma once
+#include <array>
+#include <memory>
+
+#include "engine/image.h"
+#include "match3/chip.h"
+
+class TLevel;
+class TFantom;
+class TTile;
+
+using TilePtr = std::shared_ptr<TTile>;
+
+// One cell of a level's grid. id 0 is no cell (a hole or outside the field), 1 a plain cell,
+// 2 a gold cell the player must clear. A cell may hold a chip, a chain of strength 1 or 2 and
+// a chest; it also keeps its shine and the timers of hits that reach it later.
+class TTile {
+  public:
+    enum Kind { KIND_NONE = 0, KIND_PLAIN = 1, KIND_GOLD = 2 };
+
+    // The owning level (it owns the cell, so this is only a link back).
+    TLevel* level = nullptr;
+    // Appear/vanish animation that draws the cell while it is set.
+    std::shared_ptr<TFantom> _fantom;
+    int id = KIND_NONE;
+    int drawX = 0, drawY = 0;
+    int r = 0, c = 0;
+    ChipPtr chip;
+    int chain = 0;
+    int chest = 0;
+    int isCreator = 0;
+    int blaskTime = 0;
+    float blaskP = 0, dBlaskP = 0;
+    int TileDestroying = 0;
+    float destrP = 0;
+    int bombTime = 0, bombingSpec = 0;
+    int lightTime = 0, lightningSpec = 0;
+    int lineTime = 0;
+    int myPartTime = 0;
+
+    void PutChip(const ChipPtr& newChip);
+    void _drawChip();
+    void _drawBorder();
+    void _drawBasic();
+    void _drawBlask();
+    void _drawOver();
+    void _drawChests();
+    void _drawChains();
+    void _drawDestroying();
+    void draw();
+    int _updateOver();
+    void _updateBlask();
+    void _updateBomb();
+    void _updateLightning();
+    void _updateLine();
+    int update();
+    int CheckMatch();
+    int CheckFall();
+    void DestroyChest_Neighbor(int dr, int dc);
+    void DestroyChest();
+    void DestroyMyChest();
+    int DestroyChain();
+    int MatchTile();
+    void BombMe(int delay, int spec);
+    void LightMe(int delay, int spec);
+    void LineMe(int delay);
+    int isFree() const { return chip == nullptr && id != KIND_NONE; }
+    int isHappening() const { return chip ? chip->isHappening() : 0; }
+
+  private:
+    void destroyChipWhenDue(int& time, int type);
+};
+
+// A new cell of that kind.
+TilePtr CreateTile(int id);
+
+// The board images shared by every cell; loaded once by loadTileImages.
+extern std::array<engine::ImagePtr, 2> tileImages;
+extern engine::ImagePtr tileFrameImage;
+extern std::array<engine::ImagePtr, 2> chainImages;
+extern engine::ImagePtr chestImage;
+
+void loadTileImages();

@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// Readers for checking the assembled game/ folder: the data files, the layouts
+// and the picture headers, written independently of the game's own readers.
+
+namespace gamefolder {
+
+std::filesystem::path root();
+std::string readFile(const std::filesystem::path& path);
+std::vector<std::string> textLines(const std::filesystem::path& path);
+
+// Every entry of a data file by its lower-case "group::...::key" path; text
+// values lose their quotes.
+using DataValues = std::map<std::string, std::vector<std::string>>;
+DataValues readDataFile(const std::filesystem::path& path);
+
+// Files a layout names: images (GFX), fonts (FONT), scripts (LUASCRIPT), and
+// text references (TXT "[file|line]") with their line numbers, each resolved
+// against the layout's own folder with "#LANG#" read as "en".
+struct LayoutReference {
+    std::string key;
+    std::filesystem::path file;
+    int line = 0; // text references only
+};
+std::vector<LayoutReference> layoutReferences(const std::filesystem::path& guiFile);
+
+// Element ids declared by a layout (the token after each OBJECT keyword), upper case.
+std::vector<std::string> layoutIds(const std::filesystem::path& guiFile);
+
+struct Size {
+    int width = 0, height = 0;
+};
+Size pictureSize(const std::filesystem::path& path); // PNG or JPEG; 0 x 0 when unreadable
+
+} // namespace gamefolder
