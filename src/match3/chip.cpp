@@ -114,6 +114,8 @@ int TChip::CanMove() const {
 
 void TChip::FlyOut() {
     if (!tile) return;
+    // The cell may hold the only reference: keep the chip alive until its flight is spawned.
+    const ChipPtr self = weak_from_this().lock();
     CountPosition();
     tile->chip = nullptr;
     const float tx = drawX + static_cast<float>(engine::randInt(-100, 100));

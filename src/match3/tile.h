@@ -2,19 +2,20 @@
 #include <array>
 #include <memory>
 
+#include "effects/fantom.h"
 #include "engine/image.h"
 #include "match3/chip.h"
 
 class TLevel;
-class TFantom;
 class TTile;
 
 using TilePtr = std::shared_ptr<TTile>;
 
 // One cell of a level's grid. id 0 is no cell (a hole or outside the field), 1 a plain cell,
 // 2 a gold cell the player must clear. A cell may hold a chip, a chain of strength 1 or 2 and
-// a chest; it also keeps its shine and the timers of hits that reach it later.
-class TTile {
+// a chest; it also keeps its shine and the timers of hits that reach it later. While an appear or
+// vanish animation holds the cell (_fantom), the animation draws it instead of the cell itself.
+class TTile : public TFantomCell {
   public:
     enum Kind { KIND_NONE = 0, KIND_PLAIN = 1, KIND_GOLD = 2 };
 
@@ -66,6 +67,10 @@ class TTile {
     void LineMe(int delay);
     int isFree() const { return chip == nullptr && id != KIND_NONE; }
     int isHappening() const { return chip ? chip->isHappening() : 0; }
+
+    void fantomPosition(float& x, float& y) const override;
+    std::array<engine::ImagePtr, 4> fantomLayers() const override;
+    void setFantom(const FantomPtr& fantom) override;
 
   private:
     void destroyChipWhenDue(int& time, int type);
