@@ -62,7 +62,9 @@ CaptionPtr CreateCaption(int number, float x, float y, int typ, int delay) {
     caption->y = y;
     caption->typ = typ;
     caption->startTime = engine::millisecs() + delay;
-    if (typ >= TCaption::INFO) captionList().append(caption);
+    // Only the notices remove themselves; anything else would stay in the list for good.
+    if (typ == TCaption::INFO || typ == TCaption::INFO2 || typ == TCaption::SPECIAL)
+        captionList().append(caption);
     return caption;
 }
 

@@ -40,11 +40,11 @@ void straightOut(Point c, float distance, int kind, const TRGB& rgb, float start
 }
 
 // A spark whose start, end and control point each lie within spread pixels of c.
-void scattered(Point c, int spread, int kind, const TRGB& rgb, float startS, float endS) {
+void scattered(Point c, int spread, int kind, const TRGB& rgb, float startS, float endS, int maxDelay = 500) {
     auto near = [&](float v) { return v + static_cast<float>(engine::randInt(-spread, spread)); };
     const float x1 = near(c.x), y1 = near(c.y), x2 = near(c.x), y2 = near(c.y), mx = near(c.x),
                 my = near(c.y);
-    const int delay = engine::randInt(0, 500);
+    const int delay = engine::randInt(0, maxDelay);
     const int life = engine::randInt(240, 500);
     CreateParticle(kind, x1, y1, x2, y2, mx, my, rgb, 1, 0, startS, endS, 0, randomTurn(),
                    engine::BLEND_LIGHT, delay, life);
@@ -111,4 +111,13 @@ void spawnBombPulse(float x, float y) {
 void spawnLightPulse(float x, float y) {
     for (int i = 0; i < 2; ++i)
         scattered({x, y}, 5, 4, coin() ? TRGB{250, 0, 0} : TRGB{250, 120, 30}, 0.5f, 1);
+}
+
+void spawnLinePreview(float x, float y) {
+    scattered({x, y}, 24, 1, TRGB{250, 0, 255}, 0.5f, 1, 0);
+}
+
+void spawnChipTypePreview(float x, float y) {
+    for (int i = 0; i < 4; ++i)
+        scattered({x, y}, 24, 1, TRGB{220, 120, 255}, 0.5f, 1, 0);
 }

@@ -17,3 +17,7 @@ void spawnLineDestroy(float x, float y);
 void spawnBombPulse(float x, float y);
 // Two orange or red sparks close around a lightning chip.
 void spawnLightPulse(float x, float y);
+// The previews of an armed power-up on a cell: one magenta spark for the line, four pale
+// violet ones for the chip-kind power-up, within 24 pixels of the cell.
+void spawnLinePreview(float x, float y);
+void spawnChipTypePreview(float x, float y);

@@ -197,6 +197,8 @@ void TParticle::draw() {
     engine::setColor(static_cast<int>(rgb.r), static_cast<int>(rgb.g), static_cast<int>(rgb.b));
     engine::setAlpha(a);
     engine::setScale(s * sx, s * sy);
+    // Nothing of a transparent or shrunk-away particle would show: spare the renderer its fill.
+    if (a <= 0 || s * sx == 0 || s * sy == 0) return;
     float dx = 0, dy = 0;
     if (toMap) {
         if (mapOffset) mapOffset(dx, dy);

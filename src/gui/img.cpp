@@ -68,8 +68,8 @@ engine::List<TImgTexture>& textureCache() {
     return cache;
 }
 
-ImgPtr getGuiImage(const std::string& spec, int flags) {
-    std::vector<std::string> pieces = datafile::splitString(spec, "|");
+ImgPtr getGuiImage(const std::string& description, int flags) {
+    std::vector<std::string> pieces = datafile::splitString(description, "|");
     if (pieces.empty()) return loadGuiImage("", "", flags);
     return loadGuiImage(pieces[0], pieces.size() >= 2 ? pieces[1] : std::string(), flags);
 }

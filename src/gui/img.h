@@ -47,7 +47,7 @@ struct TImgTexture : std::enable_shared_from_this<TImgTexture> {
 engine::List<TImgTexture>& textureCache();
 
 // A "GFX" value: a picture path, or an atlas path, "|" and a part name.
-ImgPtr getGuiImage(const std::string& spec, int flags);
+ImgPtr getGuiImage(const std::string& description, int flags);
 // A stand-alone image (empty part) or a part of the cached atlas of that path.
 ImgPtr loadGuiImage(const std::string& path, const std::string& part, int flags);
 // Sets the handle to the centre of the image.

@@ -6,9 +6,10 @@ class TChip;
 class TTile;
 
 // The hooks through which the board asks for sounds and visual effects (particles, captions,
-// flying chips). The board decides when and where, and draws its own random numbers, so a
-// seeded game plays the same whether or not anything is connected. The two sound hooks reach
-// the sound manager from the start; the effect lists connect the others. An empty hook does
+// flying chips). The board decides when and where and draws its own random numbers; connected
+// effects draw theirs from the same generator, so a seeded game replays exactly only with the
+// same hooks connected. The two sound hooks reach the sound manager from the start;
+// connectBoardEffects() (board_effects_wiring.h) connects the others. An empty hook does
 // nothing, except the collect flight, whose arrival is then counted at once so the collect
 // goals still work.
 struct TBoardEffects {
@@ -37,6 +38,8 @@ struct TBoardEffects {
     // The blast of a fired power-up chip at its cell: two flash rings and 128 sparks flying out in
     // all directions (101, bomb) or along the four axes (102, lightning).
     std::function<void(TTile& tile, int powerUpId)> powerUpBlast;
+    // Points earned on the board also go to the current profile's cash.
+    std::function<void(int amount)> addProfileCash;
     // Chain particles at (x, y) of a cell whose chain takes a hit.
     std::function<void(TTile& tile, float x, float y)> chainParticle;
 };

@@ -114,9 +114,9 @@ int TChip::CanMove() const {
 
 void TChip::FlyOut() {
     if (!tile) return;
+    // The cell may hold the only reference: keep the chip alive until its flight is spawned.
+    const ChipPtr self = weak_from_this().lock();
     CountPosition();
-    // The cell may hold the last link to this chip; keep it alive until the flight has it.
-    const ChipPtr self = tile->chip;
     tile->chip = nullptr;
     const float tx = drawX + static_cast<float>(engine::randInt(-100, 100));
     const float my = drawY - static_cast<float>(engine::randInt(-50, 80));

@@ -11,7 +11,6 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "match3/board_effects.h"
-#include "screens/profile.h"
 #include "shell/easing.h"
 #include "shell/globals.h"
 #include "shell/system_step.h"
@@ -296,7 +295,7 @@ void TMainGame::MatchChips(const std::vector<TChip*>& chips) {
 
 void TMainGame::AddScore(int n) {
     if (level) level->score += n;
-    if (currentProfile) currentProfile->cash += n;
+    if (boardEffects().addProfileCash) boardEffects().addProfileCash(n);
 }
 
 void TMainGame::PutPowerUp(TTile* cell, int count) {

@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "gui/gui.h"
 #include "match3/board_effects.h"
+#include "match3/board_effects_wiring.h"
 #include "match3/main_game.h"
 #include "screens/options.h"
 #include "screens/profile.h"
@@ -55,6 +56,7 @@ int TLevel::CountTimeBonus() const {
 }
 
 void TMainGame::setup() {
+    connectBoardEffects();
     LoadChips();
     loadTileImages();
     arrow = loadGameImage("gfx/gui/mainGame/arrow.png", true);

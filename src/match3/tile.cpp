@@ -124,6 +124,24 @@ void TTile::draw() {
     _drawOver();
 }
 
+void TTile::fantomPosition(float& x, float& y) const {
+    x = static_cast<float>(drawX);
+    y = static_cast<float>(drawY);
+}
+
+std::array<engine::ImagePtr, 4> TTile::fantomLayers() const {
+    std::array<engine::ImagePtr, 4> layers;
+    if (id == KIND_PLAIN || id == KIND_GOLD) layers[0] = tileImages[static_cast<size_t>(id - 1)];
+    if (chip) layers[1] = chip->img;
+    if (chain == 1 || chain == 2) layers[2] = chainImages[static_cast<size_t>(chain - 1)];
+    if (chest != 0) layers[3] = chestImage;
+    return layers;
+}
+
+void TTile::setFantom(const FantomPtr& fantom) {
+    _fantom = fantom;
+}
+
 int TTile::_updateOver() {
     return mouse.x >= drawX - 24 && mouse.x < drawX + 24 && mouse.y >= drawY - 24 && mouse.y < drawY + 24;
 }
@@ -242,19 +260,4 @@ void TTile::LightMe(int delay, int spec) {
 
 void TTile::LineMe(int delay) {
     lineTime = engine::millisecs() + delay;
-}
-
-void TTile::fantomPosition(float& x, float& y) const {
-    x = static_cast<float>(drawX);
-    y = static_cast<float>(drawY);
-}
-
-std::array<engine::ImagePtr, 4> TTile::fantomLayers() const {
-    std::array<engine::ImagePtr, 4> layers;
-    if (id == KIND_NONE) return layers;
-    layers[0] = tileImages[static_cast<size_t>(id - 1)];
-    if (chip) layers[1] = chip->img;
-    if (chain > 0) layers[2] = chainImages[static_cast<size_t>(chain - 1)];
-    if (chest != 0) layers[3] = chestImage;
-    return layers;
 }

@@ -7,14 +7,14 @@
 #include "match3/chip.h"
 
 class TLevel;
-class TFantom;
 class TTile;
 
 using TilePtr = std::shared_ptr<TTile>;
 
 // One cell of a level's grid. id 0 is no cell (a hole or outside the field), 1 a plain cell,
 // 2 a gold cell the player must clear. A cell may hold a chip, a chain of strength 1 or 2 and
-// a chest; it also keeps its shine and the timers of hits that reach it later.
+// a chest; it also keeps its shine and the timers of hits that reach it later. While an appear or
+// vanish animation holds the cell (_fantom), the animation draws it instead of the cell itself.
 class TTile : public TFantomCell {
   public:
     enum Kind { KIND_NONE = 0, KIND_PLAIN = 1, KIND_GOLD = 2 };
@@ -68,10 +68,9 @@ class TTile : public TFantomCell {
     int isFree() const { return chip == nullptr && id != KIND_NONE; }
     int isHappening() const { return chip ? chip->isHappening() : 0; }
 
-    // The cell as drawn by its appear and vanish animations.
     void fantomPosition(float& x, float& y) const override;
     std::array<engine::ImagePtr, 4> fantomLayers() const override;
-    void setFantom(const FantomPtr& fantom) override { _fantom = fantom; }
+    void setFantom(const FantomPtr& fantom) override;
 
   private:
     void destroyChipWhenDue(int& time, int type);

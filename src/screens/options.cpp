@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/global_snd.h"
 #include "datafile/rcm_file.h"
 #include "datafile/text_style.h"
 #include "datafile/txt_file.h"
@@ -28,8 +29,9 @@ void setButtonState(const GuiPtr& gui, const char* id, int state) {
     if (const auto object = gui->GetObject(id)) object->SetState(state, state);
 }
 
+// Centred on x 512, the half width truncated.
 void drawCentred(const std::string& text, float y) {
-    drawStyledText(text, static_cast<int>(512 - engine::textWidth(text) / 2.0f), y);
+    drawStyledText(text, 512 - engine::textWidth(text) / 2, y);
 }
 
 // A volume bar: a black frame and the coloured level inside it, as long as the volume's fraction.
@@ -102,7 +104,7 @@ void TOptions::SwitchCursor() {
 }
 
 void TOptions::SetVolumes() {
-    // The sound manager takes CountMusicVol() here once it exists.
+    if (sound) sound->setMusicVol(CountMusicVol());
 }
 
 void TOptions::SoundVolDown() {
@@ -229,14 +231,14 @@ void TOptions::prepare() {
     wynik = 0;
     saveAll();
     updateButtonStates();
-    // The sound manager plays "moveUp" here once it exists.
+    if (sound) sound->playMySound("moveUp");
 }
 
 void TOptions::handleClicks() {
     if (!gui) return;
     if (gui->clickedItem("OK")) {
         dShowPer = 0;
-        // The sound manager plays "moveDown" here once it exists.
+        if (sound) sound->playMySound("moveDown");
     }
     if (gui->clickedItem("MENU")) goMenu();
     if (gui->clickedItem("HELP")) goHelp();

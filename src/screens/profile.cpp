@@ -6,6 +6,8 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "match3/level.h"
+#include "match3/main_game.h"
 #include "screens/stored_number.h"
 #include "screens/story_screen.h"
 #include "shell/globals.h"
@@ -15,10 +17,14 @@ namespace {
 constexpr const char* dataFileName = "profile.dat";
 constexpr const char* levelFileName = "level.txt";
 
-// The level file at path as a data tree, or null when the file does not exist.
-std::shared_ptr<TRCMFile> loadLevelFile(const std::string& path) {
+// The level read from path, or null when the file does not exist.
+std::shared_ptr<TLevel> loadLevelFile(const std::string& path) {
     if (engine::fileType(path) != engine::FILE_REGULAR) return nullptr;
-    return loadDataFile(path);
+    return LoadLevel(path);
+}
+
+void giveLevelToGame(const std::shared_ptr<TLevel>& level) {
+    if (mainGame) mainGame->SetData(level);
 }
 
 std::string questLevelPath(int levelId) {
@@ -75,9 +81,8 @@ int TProfile::HaveArtefact(int id) const {
     return std::find(artifacts.begin(), artifacts.end(), id) != artifacts.end() ? 1 : 0;
 }
 
-// The game screen takes questLevel from the profile when the board is built; until then the
-// quest steps only prepare the profile and return their codes.
 int TProfile::QUEST_Continue() {
+    giveLevelToGame(questLevel);
     return actScreen;
 }
 
@@ -91,6 +96,7 @@ int TProfile::QUEST_StartNew() {
     QUEST_LoadActLevel();
     unlockedPowerUp.fill(0);
     artifacts.clear();
+    giveLevelToGame(questLevel);
     storyScreen->LoadStory(0);
     return 3;
 }
@@ -104,6 +110,7 @@ int TProfile::QUEST_NextLevel() {
     QUEST_LoadActLevel();
     if (!questLevel) return 1;
     CountMaxLevelNumber();
+    giveLevelToGame(questLevel);
     return 4;
 }
 
@@ -128,7 +135,7 @@ void TProfile::_saveArtifact(TRCMFile& file) const {
 }
 
 void TProfile::_saveLevel() const {
-    if (questLevel) questLevel->save(folder() + levelFileName);
+    if (questLevel) questLevel->Save(folder() + levelFileName);
 }
 
 void TProfile::save() const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 class TRCMFile;
+class TLevel;
 
 // One player's quest state: name, stage and level, money, the highest level reached, the
 // screen to continue on, the unlocked power-ups, the collected artifacts and the level in
@@ -16,10 +17,8 @@ class TProfile {
     int questStageId = 0;
     // Current quest level number, 1-based.
     int questLevelId = 0;
-    // The level the quest is on, possibly in progress. Until the board's own level class
-    // exists it is held as the data tree of its level file, which is written back unchanged,
-    // so a level in progress survives every save.
-    std::shared_ptr<TRCMFile> questLevel;
+    // The level the quest is on, possibly in progress; saved as "level.txt" in the profile's folder.
+    std::shared_ptr<TLevel> questLevel;
     int cash = 0;
     // Never below questLevelId after loading.
     int highestLevel = 0;

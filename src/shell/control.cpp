@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "datafile/rcm_file.h"
 #include "engine/log.h"
 #include "match3/main_game.h"
 #include "screens/profile.h"
@@ -87,8 +86,6 @@ int Control::interimQuestRoute(int code) {
                          ": the game ends here.");
         engine::endProgram();
     }
-    auto level = std::make_shared<TLevel>();
-    level->loadFrom(*currentProfile->questLevel);
-    mainGame->SetData(level);
+    mainGame->SetData(currentProfile->questLevel);
     return mainGame->mainLoop();
 }

@@ -125,6 +125,19 @@ TEST_F(BurstTest, ChipBurstsSpawnTheirCountWithTheirLooks) {
              EXPECT_TRUE(p->startS == 0.5f && p->ds == 1);
              EXPECT_TRUE(between(p->lifeTime, 240, 500));
          }},
+        {"line preview", [] { spawnLinePreview(cx, cy); }, 1,
+         [](const ParticlePtr& p) {
+             expectLightAt(p, cx, cy, 24);
+             EXPECT_TRUE(std::fabs(p->x2 - cx) <= 24 && std::fabs(p->my - cy) <= 24);
+             EXPECT_TRUE(p->n == 1 && p->rgb.r == 250 && p->rgb.g == 0 && p->rgb.b == 255);
+             EXPECT_EQ(delayOf(p), 0);
+         }},
+        {"chip kind preview", [] { spawnChipTypePreview(cx, cy); }, 4,
+         [](const ParticlePtr& p) {
+             expectLightAt(p, cx, cy, 24);
+             EXPECT_EQ(p->n, 1);
+             EXPECT_EQ(delayOf(p), 0);
+         }},
         {"board bomb trail", [] { spawnBombTrail(cx, cy); }, 9,
          [](const ParticlePtr& p) {
              expectLightAt(p, cx, cy, 10);

@@ -151,6 +151,9 @@ TEST_F(CaptionTest, NoticesJoinTheListAndLeaveWhenDoneOwnedOnesNever) {
         UpdateDrawCaptions();
         EXPECT_EQ(captionList().count(), 0);
     }
+    captionList().clear();
+    EXPECT_NE(CreateCaption(5, 100, 100, 7, 0), nullptr);
+    EXPECT_EQ(captionList().count(), 0) << "an unknown type would never leave the list";
 }
 
 TEST_F(CaptionTest, ImageNumbersWithoutAPictureSlotMakeNoCaption) {

@@ -11,6 +11,7 @@
 #include "match3/board_effects.h"
 #include "match3/level.h"
 #include "match3/main_game.h"
+#include "screens/profile.h"
 #include "shell/globals.h"
 #include "support/harness.h"
 
@@ -109,6 +110,9 @@ class BoardTest : public ::testing::Test {
         savedEffects = boardEffects();
         boardEffects() = TBoardEffects{};
         boardEffects().playSound = [this](const std::string& id) { sounds.push_back(id); };
+        boardEffects().addProfileCash = [](int n) {
+            if (currentProfile) currentProfile->cash += n;
+        };
         game = std::make_shared<TMainGame>();
         mainGame = game;
     }

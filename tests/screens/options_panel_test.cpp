@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/image.h"
 #include "gui/gui.h"
 #include "match3/main_game.h"
 #include "puzzles/art_puzzle.h"
@@ -143,6 +144,25 @@ TEST_F(OptionsPanelTest, TheSwitchesShowAndChangeTheDisplayAndTheCursor) {
     EXPECT_EQ(
         readUserFile("Data/settings.txt"),
         "settings {\n\tfullscreen = 1\n\tsoundVolume = 5\n\tmusicVolume = 5\n\tcustomCursor = 0\n}\n\n");
+}
+
+class BuiltOptionsTest : public ScreensTest {
+  protected:
+    BuiltOptionsTest() : ScreensTest(true, true) {}
+};
+
+TEST_F(BuiltOptionsTest, TheGamesLayoutHasEveryButtonAndThePanelItsPictureAndCaptions) {
+    options->setup();
+    ASSERT_TRUE(options->gui);
+    for (const char* id : {"OK", "MENU", "HELP", "MAP", "SOUNDMINUS", "SOUNDPLUS", "MUSICMINUS", "MUSICPLUS",
+                           "FULLSCREEN_OFF", "FULLSCREEN_ON", "CURSOR_ON", "CURSOR_OFF"})
+        EXPECT_TRUE(options->gui->GetObject(id)) << id;
+    EXPECT_GT(engine::imageHeight(options->panel), 0);
+    EXPECT_TRUE(options->font1);
+    for (const std::string& caption : {options->txtSound, options->txtMusic, options->txtDisplay,
+                                       options->txtCustomCursor, options->txtAreYou, options->txtMisc})
+        EXPECT_NE(caption.find_first_not_of(" \r"), std::string::npos) << caption;
+    EXPECT_EQ(options->txtCustomCursor.find("BEYOND"), std::string::npos);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "audio/global_snd.h"
 #include "engine/display.h"
 #include "screens_fixture.h"
 
@@ -60,6 +61,15 @@ TEST_F(SettingsTest, VolumeStepsStayWithinZeroToTen) {
     options->musicVol = 3;
     EXPECT_FLOAT_EQ(options->CountSoundVol(), 0.7f);
     EXPECT_FLOAT_EQ(options->CountMusicVol(), 0.3f);
+    // Each step hands the music volume to the sound manager.
+    ASSERT_TRUE(sound);
+    options->MusicVolUp();
+    EXPECT_FLOAT_EQ(sound->musicVol, 0.4f);
+    options->SoundVolDown();
+    EXPECT_FLOAT_EQ(sound->musicVol, 0.4f);
+    writeUserFile("Data/settings.txt", "settings {\n\tmusicVolume = 8\n}\n");
+    options->LoadSettings();
+    EXPECT_FLOAT_EQ(sound->musicVol, 0.8f);
 }
 
 TEST_F(SettingsTest, TheCursorSwitchTurnsAnythingButZeroOff) {

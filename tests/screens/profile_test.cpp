@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "datafile/rcm_file.h"
+#include "match3/level.h"
+#include "match3/main_game.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -50,7 +52,7 @@ TEST_F(ProfileTest, AProfileWithArtifactsPowerUpsAndALevelInProgressComesBackWho
     saved.mx = 40.0f;
     ASSERT_TRUE(saved.questLevel);
     // The level in progress differs from its level file.
-    saved.questLevel->setFloat("level::data::time", 42, 2);
+    saved.questLevel->s = 42;
     saved.save();
 
     EXPECT_EQ(readUserFile("Profiles/66-79-66-/profile.dat"),
@@ -78,8 +80,8 @@ TEST_F(ProfileTest, AProfileWithArtifactsPowerUpsAndALevelInProgressComesBackWho
     EXPECT_EQ(loaded->HaveArtefact(4), 0);
     EXPECT_EQ(loaded->mx, 0.0f);
     ASSERT_TRUE(loaded->questLevel);
-    EXPECT_EQ(loaded->questLevel->getFloat("level::data::time", 2), 42.0);
-    EXPECT_EQ(loaded->questLevel->getFloat("level::data::size", 1), 2.0);
+    EXPECT_EQ(loaded->questLevel->s, 42);
+    EXPECT_EQ(loaded->questLevel->cols, 2);
 }
 
 TEST_F(ProfileTest, AMissingOrDamagedProfileLoadsAsDefaults) {
@@ -128,7 +130,8 @@ TEST_F(ProfileTest, ANewQuestStartsOnLevelOneWithTheOpeningStory) {
     EXPECT_EQ(profile.unlockedPowerUp, (std::array<int, 4>{}));
     EXPECT_TRUE(profile.artifacts.empty());
     ASSERT_TRUE(profile.questLevel);
-    EXPECT_EQ(profile.questLevel->getFloat("level::data::size"), 2.0);
+    EXPECT_EQ(profile.questLevel->rows, 2);
+    EXPECT_EQ(mainGame->level, profile.questLevel);
     EXPECT_EQ(storyScreen->zaladowane, 0);
 }
 
@@ -139,10 +142,13 @@ TEST_F(ProfileTest, TheNextLevelGoesToTheMapOrToTheMenuWithoutALevelFile) {
     EXPECT_EQ(profile.questLevelId, 2);
     EXPECT_EQ(profile.highestLevel, 2);
     ASSERT_TRUE(profile.questLevel);
-    EXPECT_EQ(profile.questLevel->getFloat("level::data::size"), 3.0);
+    EXPECT_EQ(profile.questLevel->rows, 3);
+    EXPECT_EQ(mainGame->level, profile.questLevel);
 
+    mainGame->SetData(nullptr);
     profile.actScreen = 2;
     EXPECT_EQ(profile.QUEST_Continue(), 2);
+    EXPECT_EQ(mainGame->level, profile.questLevel);
 
     EXPECT_EQ(profile.QUEST_NextLevel(), 1);
     EXPECT_EQ(profile.questLevelId, 3);

@@ -18,15 +18,17 @@
 // and a fresh user folder prepared as start-up prepares it.
 class ScreensTest : public ::testing::Test {
   protected:
-    static sqtest::Harness::Options harnessOptions(bool display) {
+    static sqtest::Harness::Options harnessOptions(bool display, bool builtGame) {
         sqtest::Harness::Options o;
-        o.gameDir = sqtest::Harness::fixture("screens/game");
+        o.gameDir = builtGame ? sqtest::Harness::builtGame() : sqtest::Harness::fixture("screens/game");
         o.openDisplay = display;
         o.openAudio = false;
         return o;
     }
 
-    explicit ScreensTest(bool display = false) : h(harnessOptions(display)) {
+    // display opens the window; builtGame runs on the assembled game instead of the fixture.
+    explicit ScreensTest(bool display = false, bool builtGame = false)
+        : h(harnessOptions(display, builtGame)) {
         shell::createGlobals();
         productName = "SunstoneQuest";
         gameDir = "game/";

@@ -56,14 +56,14 @@ std::array<double, 4> bandColour(const Field& f) {
     double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
     double hx = lx, hy = ly, hz = lz + 1.0;
     double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-    double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 24);
+    double specular = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 24);
     double r, g, b;
     if (f.d < 1.5) {
         r = 0.09, g = 0.05, b = 0.14; // dark lip against the cells
     } else if (gold) {
-        r = 0.95 * (0.30 + 0.85 * diffuse) + spec * 0.9;
-        g = 0.68 * (0.30 + 0.85 * diffuse) + spec * 0.85;
-        b = 0.24 * (0.30 + 0.85 * diffuse) + spec * 0.6;
+        r = 0.95 * (0.30 + 0.85 * diffuse) + specular * 0.9;
+        g = 0.68 * (0.30 + 0.85 * diffuse) + specular * 0.85;
+        b = 0.24 * (0.30 + 0.85 * diffuse) + specular * 0.6;
     } else {
         r = 0.22 * (0.55 + 0.6 * diffuse);
         g = 0.14 * (0.55 + 0.6 * diffuse);
