@@ -42,6 +42,10 @@ struct TBoardEffects {
     std::function<void(int amount)> addProfileCash;
     // Chain particles at (x, y) of a cell whose chain takes a hit.
     std::function<void(TTile& tile, float x, float y)> chainParticle;
+    // Four widening flash rings where a board bomb lands.
+    std::function<void(TTile& tile)> bigBombBlast;
+    // The sparks trailing a flying board bomb at (x, y).
+    std::function<void(float x, float y)> bombTrail;
 };
 
 TBoardEffects& boardEffects();

@@ -111,4 +111,6 @@ void connectBoardEffects() {
     effects.powerUpBlast = powerUpBlast;
     effects.addProfileCash = addProfileCash;
     effects.chainParticle = chainParticle;
+    effects.bigBombBlast = [](TTile& tile) { spawnBigBombBlast(cellX(tile), cellY(tile)); };
+    effects.bombTrail = spawnBombTrail;
 }

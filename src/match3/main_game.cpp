@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "match3/board_effects.h"
+#include "match3/bomb.h"
 #include "shell/easing.h"
 #include "shell/globals.h"
 #include "shell/system_step.h"
@@ -30,6 +31,8 @@ void TMainGame::SetData(const LevelPtr& newLevel) {
     picked = nullptr;
     holded = 0;
     pairsList.clear();
+    // Bombs in flight aim at cells and chips of the board being replaced.
+    bombList.clear();
     CountTiles();
 }
 
@@ -334,6 +337,28 @@ void TMainGame::Bomb(TTile* cell) {
     playBoardSound("bomb");
     playBoardSound("bomb2");
     if (boardEffects().powerUpBlast) boardEffects().powerUpBlast(*cell, 101);
+}
+
+void TMainGame::BombBig(int r, int c) {
+    for (int i = 0; i <= 50; ++i)
+        for (int j = 0; j <= 50; ++j) {
+            const int delay = i * j * 50;
+            BombTile(r + i, c + j, delay, 1);
+            BombTile(r - i, c + j, delay, 1);
+            BombTile(r + i, c - j, delay, 1);
+            BombTile(r - i, c - j, delay, 1);
+        }
+    if (level && level->inside(r, c) && boardEffects().bigBombBlast)
+        boardEffects().bigBombBlast(*level->tileAt(r, c));
+}
+
+void TMainGame::BombLine(TTile* cell) {
+    if (!cell) return;
+    BombTileLine(cell->r, cell->c, 0);
+    for (int i = 1; i <= 50; ++i) {
+        BombTileLine(cell->r, cell->c + i, i * 50);
+        BombTileLine(cell->r, cell->c - i, i * 50);
+    }
 }
 
 void TMainGame::Lightning(TTile* cell) {

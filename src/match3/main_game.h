@@ -93,6 +93,11 @@ class TMainGame : public TEkran {
     void BombTileLine(int r, int c, int delay);
     void Lightning(TTile* cell);
     void Bomb(TTile* cell);
+    // The end of the board bomb: every cell within 50 rows and columns, later the farther it lies
+    // diagonally; these hits leave gold cells gold.
+    void BombBig(int r, int c);
+    // The line power-up: the whole row, spreading out from the cell by one cell per 50 ms.
+    void BombLine(TTile* cell);
     void FirePowerUp(int id, TTile* cell);
     void FallChip(TTile* cell);
     void MatchChips(const std::vector<TChip*>& chips);

@@ -17,6 +17,7 @@
 #include "gui/gui.h"
 #include "match3/board_effects.h"
 #include "match3/board_effects_wiring.h"
+#include "match3/bomb.h"
 #include "match3/main_game.h"
 #include "screens/options.h"
 #include "screens/profile.h"
@@ -60,6 +61,7 @@ void TMainGame::setup() {
     LoadChips();
     loadTileImages();
     arrow = loadGameImage("gfx/gui/mainGame/arrow.png", true);
+    explosiveImage = loadGameImage("gfx/gui/mainGame/explosive.png", true);
     miniPopUp = loadGameImage("gfx/gui/mainGame/popupmini.png", false);
     powerUpCover = loadGameImage("gfx/gui/mainGame/powerup-cover.png", false);
     panel = loadGameImage("gfx/gui/mainGame/up.png", false);
@@ -252,6 +254,7 @@ void TMainGame::draw() {
     _drawPanel();
     _drawGui();
     DrawFlyingChips();
+    UpdateDrawBombs();
     UpdateDrawParticles();
     _drawCaptions();
     _drawFade();

@@ -261,3 +261,17 @@ void TTile::LightMe(int delay, int spec) {
 void TTile::LineMe(int delay) {
     lineTime = engine::millisecs() + delay;
 }
+
+void TTile::BombMeSmall_Neighbor(int nr, int nc) {
+    if (!level || !level->inside(nr, nc)) return;
+    TTile* target = level->tileAt(nr, nc);
+    if (target->id != KIND_NONE && target->chip) target->chip->Destroy(0, TChip::DESTROY_SMALL_BOMB);
+}
+
+void TTile::BombMeSmall() {
+    BombMeSmall_Neighbor(r - 1, c);
+    BombMeSmall_Neighbor(r, c - 1);
+    BombMeSmall_Neighbor(r, c);
+    BombMeSmall_Neighbor(r, c + 1);
+    BombMeSmall_Neighbor(r + 1, c);
+}

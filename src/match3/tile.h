@@ -65,6 +65,9 @@ class TTile : public TFantomCell {
     void BombMe(int delay, int spec);
     void LightMe(int delay, int spec);
     void LineMe(int delay);
+    void BombMeSmall_Neighbor(int r, int c);
+    // At once: destroys the chips of this cell and its four neighbours.
+    void BombMeSmall();
     int isFree() const { return chip == nullptr && id != KIND_NONE; }
     int isHappening() const { return chip ? chip->isHappening() : 0; }
 
