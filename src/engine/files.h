@@ -50,4 +50,4 @@ std::string userDataRoot();
 // Makes the folder holding the running executable the working directory.
 void enterExecutableFolder();
 
-}  // namespace engine
+} // namespace engine

@@ -9,9 +9,8 @@ namespace engine {
 // The game's one container: an ordered list of shared objects, appended to and walked in
 // order, where the member being walked (or any other) may be removed during the walk.
 // Removal leaves an empty slot that the walk skips; slots are compacted once no walk runs.
-template <class T>
-class List {
-public:
+template <class T> class List {
+  public:
     using Ptr = std::shared_ptr<T>;
 
     void append(Ptr item) { items_.push_back(std::move(item)); }
@@ -28,7 +27,8 @@ public:
     }
 
     void clear() {
-        for (auto& slot : items_) slot.reset();
+        for (auto& slot : items_)
+            slot.reset();
         holes_ = items_.size();
         compactIfIdle();
     }
@@ -36,7 +36,9 @@ public:
     int count() const { return static_cast<int>(items_.size() - holes_); }
     bool empty() const { return count() == 0; }
 
-    bool contains(const Ptr& item) const { return std::find(items_.begin(), items_.end(), item) != items_.end(); }
+    bool contains(const Ptr& item) const {
+        return std::find(items_.begin(), items_.end(), item) != items_.end();
+    }
 
     // Calls fn on every member in order; fn may append (new members are walked too) or remove.
     void forEach(const std::function<void(const Ptr&)>& fn) {
@@ -62,9 +64,8 @@ public:
     // Stable sort by a "less" comparison, ascending or descending.
     void sort(const std::function<bool(const T&, const T&)>& less, bool ascending = true) {
         compact();
-        std::stable_sort(items_.begin(), items_.end(), [&](const Ptr& a, const Ptr& b) {
-            return ascending ? less(*a, *b) : less(*b, *a);
-        });
+        std::stable_sort(items_.begin(), items_.end(),
+                         [&](const Ptr& a, const Ptr& b) { return ascending ? less(*a, *b) : less(*b, *a); });
     }
 
     Ptr first() const {
@@ -82,7 +83,7 @@ public:
         return out;
     }
 
-private:
+  private:
     void compactIfIdle() {
         if (walking_ == 0) compact();
     }
@@ -97,4 +98,4 @@ private:
     int walking_ = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,9 +14,11 @@ bool headless() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     return driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen");
 }
-}  // namespace
+} // namespace
 
-void setLogCapture(std::string* capture) { logCapture = capture; }
+void setLogCapture(std::string* capture) {
+    logCapture = capture;
+}
 
 void debugLog(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -34,6 +36,8 @@ void messageBox(const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "SunstoneQuest", text.c_str(), nullptr);
 }
 
-void endProgram() { throw ProgramEnd(); }
+void endProgram() {
+    throw ProgramEnd();
+}
 
-}  // namespace engine
+} // namespace engine

@@ -21,4 +21,4 @@ void messageBox(const std::string& text);
 // Tests may capture the debug log instead of (or besides) printing it.
 void setLogCapture(std::string* capture);
 
-}  // namespace engine
+} // namespace engine

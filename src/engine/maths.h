@@ -7,4 +7,4 @@ double sinDeg(double degrees);
 double cosDeg(double degrees);
 double atan2Deg(double y, double x);
 
-}  // namespace engine
+} // namespace engine

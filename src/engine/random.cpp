@@ -5,10 +5,10 @@
 namespace engine {
 
 namespace {
-constexpr int32_t kModulus = 2147483647;  // 2^31 - 1
+constexpr int32_t kModulus = 2147483647; // 2^31 - 1
 constexpr int32_t kMultiplier = 48271;
-constexpr int32_t kQuotient = kModulus / kMultiplier;   // 44488
-constexpr int32_t kRemainder = kModulus % kMultiplier;  // 3399
+constexpr int32_t kQuotient = kModulus / kMultiplier;  // 44488
+constexpr int32_t kRemainder = kModulus % kMultiplier; // 3399
 constexpr int32_t kDefaultSeed = 0x1234;
 
 int32_t state = kDefaultSeed;
@@ -22,7 +22,7 @@ int32_t step() {
     state = next;
     return state;
 }
-}  // namespace
+} // namespace
 
 void seedRandom(int seed) {
     int32_t s = static_cast<int32_t>(static_cast<uint32_t>(seed) & 0x7fffffffu);
@@ -30,7 +30,9 @@ void seedRandom(int seed) {
     state = s;
 }
 
-int randomSeed() { return state; }
+int randomSeed() {
+    return state;
+}
 
 double randFloat(double min, double max) {
     int32_t s1 = step();
@@ -44,4 +46,4 @@ int randInt(int min, int max) {
     return min + static_cast<int>((static_cast<double>(max) - min + 1.0) * r);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,4 +12,4 @@ double randFloat(double min = 0.0, double max = 1.0);
 // A whole number from min to max inclusive.
 int randInt(int min, int max);
 
-}  // namespace engine
+} // namespace engine

@@ -15,22 +15,27 @@ std::string formatFloat(double value) {
 namespace {
 size_t skipBlanks(const std::string& text) {
     size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n')) ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r' || text[i] == '\n'))
+        ++i;
     return i;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Length of the longest prefix of text (from i) that reads as a decimal number.
 size_t numberSpan(const std::string& text, size_t i, bool allowFraction) {
     size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     size_t digits = 0;
-    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+    while (i < text.size() && isDigit(text[i]))
+        ++i, ++digits;
     if (allowFraction && i < text.size() && text[i] == '.') {
         size_t j = i + 1;
         size_t fraction = 0;
-        while (j < text.size() && isDigit(text[j])) ++j, ++fraction;
+        while (j < text.size() && isDigit(text[j]))
+            ++j, ++fraction;
         if (digits + fraction > 0) {
             i = j;
             digits += fraction;
@@ -41,13 +46,14 @@ size_t numberSpan(const std::string& text, size_t i, bool allowFraction) {
         size_t j = i + 1;
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
         if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j])) ++j;
+            while (j < text.size() && isDigit(text[j]))
+                ++j;
             i = j;
         }
     }
     return i - start;
 }
-}  // namespace
+} // namespace
 
 int toInt(const std::string& text) {
     size_t i = skipBlanks(text);
@@ -83,8 +89,10 @@ std::string lower(const std::string& text) {
 std::string trim(const std::string& text) {
     size_t begin = 0;
     size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) < 33) ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) < 33) --end;
+    while (begin < end && static_cast<unsigned char>(text[begin]) < 33)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) < 33)
+        --end;
     return text.substr(begin, end - begin);
 }
 
@@ -133,7 +141,7 @@ std::u32string utf8ToCodePoints(const std::string& text) {
             out.push_back(cp);
             i += 1 + extra;
         } else {
-            out.push_back(c);  // a stray byte reads as Latin-1
+            out.push_back(c); // a stray byte reads as Latin-1
             ++i;
         }
     }
@@ -166,8 +174,9 @@ std::string codePointsToUtf8(const std::u32string& text) {
 std::string latin1ToUtf8(const std::string& bytes) {
     std::u32string cps;
     cps.reserve(bytes.size());
-    for (unsigned char c : bytes) cps.push_back(c);
+    for (unsigned char c : bytes)
+        cps.push_back(c);
     return codePointsToUtf8(cps);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -26,4 +26,4 @@ std::u32string utf8ToCodePoints(const std::string& text);
 std::string codePointsToUtf8(const std::u32string& text);
 std::string latin1ToUtf8(const std::string& bytes);
 
-}  // namespace engine
+} // namespace engine

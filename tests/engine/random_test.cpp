@@ -7,7 +7,9 @@
 namespace {
 
 // Reference Park-Miller step computed with 64-bit arithmetic, independent of Schrage's method.
-int64_t referenceStep(int64_t s) { return (s * 48271) % 2147483647; }
+int64_t referenceStep(int64_t s) {
+    return (s * 48271) % 2147483647;
+}
 
 double referenceFloat(int64_t& s) {
     int64_t s1 = s = referenceStep(s);
@@ -19,8 +21,8 @@ TEST(Random, SeedingRule) {
     struct Case {
         int seed;
         int state;
-    } cases[] = {{0, 0x1234}, {0x7fffffff, 0x1234}, {-1, 0x1234}, {1, 1}, {12345, 12345},
-                 {static_cast<int>(0x80000005u), 5}};
+    } cases[] = {{0, 0x1234}, {0x7fffffff, 0x1234}, {-1, 0x1234},
+                 {1, 1},      {12345, 12345},       {static_cast<int>(0x80000005u), 5}};
     for (const auto& c : cases) {
         engine::seedRandom(c.seed);
         EXPECT_EQ(engine::randomSeed(), c.state) << "seed " << c.seed;
@@ -67,4 +69,4 @@ TEST(Random, IntegerRangeReachesBothEnds) {
     EXPECT_EQ(engine::randInt(5, 5), 5);
 }
 
-}  // namespace
+} // namespace
