@@ -136,15 +136,8 @@ CanvasPtr chain(int strength) {
         chainAcross(cr, 0, 0, 48, 48, iron, 15);
         // A padlock where the chains cross.
         roundedRect(cr, 17, 23, 14, 12, 2.5);
-        cairo_pattern_t* body = cairo_pattern_create_linear(17, 23, 31, 35);
-        cairo_pattern_add_color_stop_rgb(body, 0, 1.0, 0.88, 0.45);
-        cairo_pattern_add_color_stop_rgb(body, 1, 0.62, 0.34, 0.06);
-        cairo_set_source(cr, body);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(body);
-        setColour(cr, palette::ink);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        fillLinearPreserve(cr, 17, 23, 31, 35, Colour{1.0, 0.88, 0.45}, Colour{0.62, 0.34, 0.06});
+        strokeInk(cr, 1);
         cairo_arc(cr, 24, 23, 4.5, M_PI, 2 * M_PI);
         cairo_set_line_width(cr, 2.2);
         cairo_set_source_rgb(cr, 0.78, 0.78, 0.86);
@@ -204,9 +197,7 @@ CanvasPtr chest() {
     roundedRect(cr, 24 - 5.5, y + 11, 11, 13, 2);
     cairo_set_source(cr, gold);
     cairo_fill_preserve(cr);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    strokeInk(cr, 1);
     cairo_pattern_destroy(gold);
     cairo_arc(cr, 24, y + 16, 1.8, 0, 2 * M_PI);
     cairo_rectangle(cr, 23.2, y + 16, 1.6, 4.5);
@@ -220,9 +211,7 @@ CanvasPtr chest() {
     cairo_arc(cr, x + w - 3, y + h - 3, 3, 0, M_PI / 2);
     cairo_arc(cr, x + 3, y + h - 3, 3, M_PI / 2, M_PI);
     cairo_close_path(cr);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    strokeInk(cr, 1.4);
     // Light on the lid.
     cairo_move_to(cr, x + 5, y + 5);
     cairo_curve_to(cr, x + 12, y + 1, x + 25, y + 0.8, x + 32, y + 2);

@@ -118,13 +118,7 @@ void addGlow(Canvas& canvas, int radius, double r, double g, double b, double st
         cairo_set_source_surface(merged.cr(), glow.surface(), 0, 0);
         cairo_paint_with_alpha(merged.cr(), rest);
     }
-    cairo_set_source_surface(merged.cr(), canvas.surface(), 0, 0);
-    cairo_paint(merged.cr());
-    cairo_save(canvas.cr());
-    cairo_set_operator(canvas.cr(), CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(canvas.cr(), merged.surface(), 0, 0);
-    cairo_paint(canvas.cr());
-    cairo_restore(canvas.cr());
+    paintOverAndReplace(canvas, merged);
 }
 
 CanvasPtr scaledCopy(const Canvas& source, int width, int height) {
@@ -135,4 +129,14 @@ CanvasPtr scaledCopy(const Canvas& source, int width, int height) {
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     return copy;
+}
+
+void paintOverAndReplace(Canvas& canvas, Canvas& under) {
+    cairo_set_source_surface(under.cr(), canvas.surface(), 0, 0);
+    cairo_paint(under.cr());
+    cairo_save(canvas.cr());
+    cairo_set_operator(canvas.cr(), CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(canvas.cr(), under.surface(), 0, 0);
+    cairo_paint(canvas.cr());
+    cairo_restore(canvas.cr());
 }

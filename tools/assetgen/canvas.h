@@ -38,3 +38,6 @@ void addGlow(Canvas& canvas, int radius, double r, double g, double b, double st
 
 // Copies a canvas, optionally scaled to the given size.
 CanvasPtr scaledCopy(const Canvas& source, int width, int height);
+
+// Paints the canvas over under (a glow or shadow layer) and makes the result the canvas.
+void paintOverAndReplace(Canvas& canvas, Canvas& under);

@@ -96,9 +96,7 @@ CanvasPtr bombChip() {
     cairo_set_source(cr, body);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(body);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
+    strokeInk(cr, 1.4);
     // Gold band around the middle.
     cairo_save(cr);
     cairo_arc(cr, bx, by, r - 0.7, 0, 2 * M_PI);
@@ -116,9 +114,7 @@ CanvasPtr bombChip() {
     roundedRect(cr, bx + 4, by - r - 2, 9, 7, 2);
     cairo_set_source_rgb(cr, 0.85, 0.62, 0.22);
     cairo_fill_preserve(cr);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    strokeInk(cr, 1);
     cairo_move_to(cr, bx + 9, by - r - 2);
     cairo_curve_to(cr, bx + 11, by - r - 7, bx + 16, by - r - 6, bx + 17, by - r - 9);
     cairo_set_line_width(cr, 2);

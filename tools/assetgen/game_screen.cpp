@@ -26,15 +26,9 @@ void recess(cairo_t* cr, double x, double y, double w, double h) {
 
 void goldIcon(cairo_t* cr, double x, double y, double s) {
     roundedRect(cr, x - s / 2, y - s / 2, s, s, 3);
-    cairo_pattern_t* g = cairo_pattern_create_linear(x - s / 2, y - s / 2, x + s / 2, y + s / 2);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.95, 0.6);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.8, 0.45, 0.08);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fillLinearPreserve(cr, x - s / 2, y - s / 2, x + s / 2, y + s / 2, Colour{1, 0.95, 0.6},
+                       Colour{0.8, 0.45, 0.08});
+    strokeInk(cr, 1.2);
     for (int i = 0; i < 8; ++i) {
         double a = i * M_PI / 4;
         cairo_move_to(cr, x + std::cos(a) * s * 0.12, y + std::sin(a) * s * 0.12);
@@ -70,12 +64,7 @@ void coinIcon(cairo_t* cr, double x, double y, double r) {
         cairo_scale(cr, r, r * 0.55);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
         cairo_restore(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(x - r, cy - r, x + r, cy + r);
-        cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.95, 0.6);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.78, 0.45, 0.1);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        fillLinearPreserve(cr, x - r, cy - r, x + r, cy + r, Colour{1, 0.95, 0.6}, Colour{0.78, 0.45, 0.1});
         setColour(cr, palette::goldDark);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
@@ -147,15 +136,8 @@ void medallionBase(cairo_t* cr, double x, double y, double r, Colour enamel) {
         cairo_curve_to(cr, 30, 24, 16, 18, 22, 8);
         cairo_curve_to(cr, 26, 2, 16, -8, -8, 8);
         cairo_close_path(cr);
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, -20, 0, 20);
-        cairo_pattern_add_color_stop_rgb(g, 0, 1, 0.92, 0.55);
-        cairo_pattern_add_color_stop_rgb(g, 1, 0.62, 0.34, 0.06);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
-        setColour(cr, palette::ink);
-        cairo_set_line_width(cr, 1.2);
-        cairo_stroke(cr);
+        fillLinearPreserve(cr, 0, -20, 0, 20, Colour{1, 0.92, 0.55}, Colour{0.62, 0.34, 0.06});
+        strokeInk(cr, 1.2);
         cairo_restore(cr);
     }
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
@@ -206,9 +188,7 @@ void smallBomb(cairo_t* cr, double x, double y, double r) {
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    strokeInk(cr, 1.2);
     cairo_move_to(cr, x + r * 0.5, y - r * 0.8);
     cairo_curve_to(cr, x + r * 0.7, y - r * 1.3, x + r, y - r * 1.2, x + r * 1.2, y - r * 1.5);
     cairo_set_source_rgb(cr, 0.8, 0.6, 0.3);
@@ -251,9 +231,7 @@ CanvasPtr powerUp(int n) {
             polygonPath(cr, {{cx + side * 42, cy}, {cx + side * 32, cy - 9}, {cx + side * 32, cy + 9}});
             cairo_set_source_rgb(cr, 1, 0.9, 0.5);
             cairo_fill_preserve(cr);
-            setColour(cr, palette::ink);
-            cairo_set_line_width(cr, 1);
-            cairo_stroke(cr);
+            strokeInk(cr, 1);
         }
         break;
     }
@@ -303,12 +281,7 @@ CanvasPtr plinth() {
     cairo_curve_to(cr, 14, 20, 40, 6, 125, 6);
     cairo_curve_to(cr, 210, 6, 236, 20, 240, 48);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 6, 0, 48);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.36, 0.27, 0.58);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.10, 0.07, 0.22);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinearPreserve(cr, 0, 6, 0, 48, Colour{0.36, 0.27, 0.58}, Colour{0.10, 0.07, 0.22});
     cairo_set_source_rgb(cr, 0.95, 0.70, 0.28);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -329,15 +302,8 @@ CanvasPtr lock() {
     cairo_set_source_rgb(cr, 0.96, 0.96, 1.0);
     cairo_stroke(cr);
     roundedRect(cr, 5, 22, 30, 22, 4);
-    cairo_pattern_t* g = cairo_pattern_create_linear(5, 22, 35, 44);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.92, 0.55);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.68, 0.38, 0.06);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    fillLinearPreserve(cr, 5, 22, 35, 44, Colour{1.0, 0.92, 0.55}, Colour{0.68, 0.38, 0.06});
+    strokeInk(cr, 1.5);
     cairo_arc(cr, 20, 31, 3, 0, 2 * M_PI);
     cairo_rectangle(cr, 18.8, 31, 2.4, 7);
     setColour(cr, palette::ink);
@@ -351,16 +317,9 @@ CanvasPtr arrow() {
     cairo_t* cr = c->cr();
     // Points to the right; the game turns it for the other directions.
     polygonPath(cr, {{4, 11}, {20, 11}, {20, 3}, {36, 16}, {20, 29}, {20, 21}, {4, 21}});
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 3, 0, 29);
-    cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.98, 0.75);
-    cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.62, 0.15);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinearPreserve(cr, 0, 3, 0, 29, Colour{1.0, 0.98, 0.75}, Colour{1.0, 0.62, 0.15});
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1.8);
-    cairo_stroke(cr);
+    strokeInk(cr, 1.8);
     addGlow(*c, 4, 1, 0.8, 0.3, 1.2);
     return c;
 }

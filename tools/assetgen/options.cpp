@@ -59,12 +59,7 @@ CanvasPtr titleRibbon() {
         cairo_fill(cr);
     }
     roundedRect(cr, 20, 6, 260, 46, 8);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 6, 0, 52);
-    cairo_pattern_add_color_stop_rgb(g, 0, 0.92, 0.35, 0.38);
-    cairo_pattern_add_color_stop_rgb(g, 1, 0.55, 0.12, 0.22);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    fillLinearPreserve(cr, 0, 6, 0, 52, Colour{0.92, 0.35, 0.38}, Colour{0.55, 0.12, 0.22});
     cairo_set_source_rgb(cr, 1, 0.8, 0.38);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);

@@ -133,9 +133,7 @@ CanvasPtr chainLink() {
     cairo_set_source(cr, g);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(g);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    strokeInk(cr, 1);
     return c;
 }
 
@@ -166,9 +164,7 @@ CanvasPtr chestPart(int k) {
     cairo_set_source(cr, wood);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(wood);
-    setColour(cr, palette::ink);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    strokeInk(cr, 1);
     if (k % 2 == 1) {
         cairo_rectangle(cr, -2, -7, 4, 14);
         cairo_set_source_rgb(cr, 0.95, 0.72, 0.25);

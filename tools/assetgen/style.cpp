@@ -153,13 +153,7 @@ void addDropShadow(Canvas& canvas, double dx, double dy, int blur, double alpha)
     Canvas merged(canvas.width(), canvas.height());
     cairo_set_source_surface(merged.cr(), shadow.surface(), 0, 0);
     cairo_paint_with_alpha(merged.cr(), alpha);
-    cairo_set_source_surface(merged.cr(), canvas.surface(), 0, 0);
-    cairo_paint(merged.cr());
-    cairo_save(canvas.cr());
-    cairo_set_operator(canvas.cr(), CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(canvas.cr(), merged.surface(), 0, 0);
-    cairo_paint(canvas.cr());
-    cairo_restore(canvas.cr());
+    paintOverAndReplace(canvas, merged);
 }
 
 double letteringWidth(const std::string& text, double size) {
@@ -297,4 +291,19 @@ void drawCentredText(cairo_t* cr, const std::string& text, double cx, double cy,
     centredTextPath(cr, text, cx, cy, size);
     setColour(cr, colour);
     cairo_fill(cr);
+}
+
+void fillLinearPreserve(cairo_t* cr, double x0, double y0, double x1, double y1, Colour from, Colour to) {
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, from.r, from.g, from.b);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, to.r, to.g, to.b);
+    cairo_set_source(cr, gradient);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(gradient);
+}
+
+void strokeInk(cairo_t* cr, double width) {
+    setColour(cr, palette::ink);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
 }

@@ -71,3 +71,9 @@ void drawButtonBody(cairo_t* cr, double x, double y, double w, double h, int loo
 
 // Centred plain text in the bold font (for labels baked into pictures).
 void drawCentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Colour colour);
+
+// Fills the current path (keeping it) with a two-stop linear gradient.
+void fillLinearPreserve(cairo_t* cr, double x0, double y0, double x1, double y1, Colour from, Colour to);
+
+// Strokes the current path with the shared deep-violet outline.
+void strokeInk(cairo_t* cr, double width);
