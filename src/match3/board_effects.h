@@ -46,6 +46,10 @@ struct TBoardEffects {
     std::function<void(TTile& tile)> bigBombBlast;
     // The sparks trailing a flying board bomb at (x, y).
     std::function<void(float x, float y)> bombTrail;
+    // The sparks previewing the row power-up over one cell, and the chip-kind power-up over one
+    // cell whose chip would go.
+    std::function<void(TTile& tile)> linePreview;
+    std::function<void(TTile& tile)> chipTypePreview;
 };
 
 TBoardEffects& boardEffects();

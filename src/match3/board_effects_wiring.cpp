@@ -113,4 +113,6 @@ void connectBoardEffects() {
     effects.chainParticle = chainParticle;
     effects.bigBombBlast = [](TTile& tile) { spawnBigBombBlast(cellX(tile), cellY(tile)); };
     effects.bombTrail = spawnBombTrail;
+    effects.linePreview = [](TTile& tile) { spawnLinePreview(cellX(tile), cellY(tile)); };
+    effects.chipTypePreview = [](TTile& tile) { spawnChipTypePreview(cellX(tile), cellY(tile)); };
 }

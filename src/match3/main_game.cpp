@@ -82,6 +82,7 @@ void TMainGame::_update_STATE_Normal() {
     _updatePairs();
     _updateBlask();
     _updateTime();
+    _updatePowerUp();
     if (nothingHappens == 0)
         tempHint = nullptr;
     else
@@ -99,7 +100,19 @@ void TMainGame::_updateTilesOver() {
     }
     if (cheatsEnabled) debugKeys();
     if (tilesCount == 0) tilesFree = 1;
-    _updateTilesSwap();
+    switch (gameMode) {
+    case 1:
+        _updateTiles_PowerUpLine();
+        break;
+    case 2:
+        _updateTiles_PowerUpDeleteChipType();
+        break;
+    case 3:
+        _updateTiles_PowerUpDeleteRandom();
+        break;
+    default:
+        _updateTilesSwap();
+    }
 }
 
 void TMainGame::debugKeys() {

@@ -11,6 +11,7 @@
 #include "match3/hint.h"
 #include "match3/level.h"
 #include "match3/m3_pair.h"
+#include "match3/power_up.h"
 #include "shell/ekran.h"
 
 // The match-3 game screen: the board of the current level, its panel and its rules. The board
@@ -20,7 +21,7 @@ class TMainGame : public TEkran {
   public:
     enum State { STATE_NORMAL = 0, STATE_BEGIN = 1, STATE_WIN = 2 };
 
-    engine::ImagePtr panel, powerUpCover, miniPopUp, arrow, panelDown;
+    engine::ImagePtr panel, miniPopUp, arrow, panelDown;
     LevelPtr level;
     int state = STATE_NORMAL;
     // Cells of the level's grid; the level owns them.
@@ -29,7 +30,13 @@ class TMainGame : public TEkran {
     engine::List<TM3Pair> pairsList;
     int tilesCount = 0;
     int summaryTime = 0;
+    // 0 normal play; 1 the row power-up and 2 the chip-kind power-up wait for a cell to be
+    // chosen; 3 the random bombs fly. Only mode 0 lets the player pick and swap.
     int gameMode = 0;
+    std::array<PowerUpPtr, 4> powerUp;
+    // The quest level from which each power-up is offered.
+    std::array<int, 4> PowerUpOn{};
+    int popupTime = 0;
     float frameA = 1.0f, dFrameA = 1.0f;
     std::array<engine::ImagePtr, 4> frameImg, frameOuter, frameInner;
     std::array<std::string, 10> backUrls;
@@ -46,7 +53,7 @@ class TMainGame : public TEkran {
     // The move found by the last check for a board without moves; cleared while anything moves.
     HintPtr tempHint;
     CaptionPtr actCaption;
-    engine::FontPtr font1, cashFont, font3;
+    engine::FontPtr font1, cashFont, font3, font4;
     int timeCash = 0, timeTile = 0, timeTime = 0, timeCounter = 0;
     float perCash = 0, perTile = 0, perTime = 0, perCounter = 0;
 
@@ -54,6 +61,7 @@ class TMainGame : public TEkran {
     void draw() override;
     void update() override;
 
+    void _setupPowerUps();
     void _setupBackgroundsUrls();
     void _setupFrames();
     void AddScore(int n);
@@ -78,6 +86,9 @@ class TMainGame : public TEkran {
     void _drawFrame();
     void _updateChipsCreation();
     void _updateTilesSwap();
+    void _updateTiles_PowerUpLine();
+    void _updateTiles_PowerUpDeleteChipType();
+    void _updateTiles_PowerUpDeleteRandom();
     void _updateTilesOver();
     void _updatePicked();
     void _updatePairs();
@@ -86,6 +97,17 @@ class TMainGame : public TEkran {
     void _update_STATE_Normal();
     void _updateState();
     void _updateFrameAlpha();
+    void _updatePowerUp();
+    void _drawPowerUps();
+    void usePowerUp(int n);
+    void usePowerUp_Line();
+    void usePowerUp_DeleteChipType();
+    void usePowerUp_DeleteRandom();
+    void usePowerUp_DeleteAll();
+    // Removes every chip of that kind from the board without points or hits: chips with a collect
+    // count left fly to their counter, the others fall away.
+    void DeleteAllChipsByType(const TChip& chip);
+    void ShowInfo_NotEnoughCash(float x);
     static int CheckDistance(int x1, int y1, float x2, float y2);
     TTile* GetTileByVector(const TTile* cell, int dr, int dc) const;
     void BombTile(int r, int c, int delay, int spec);
@@ -125,7 +147,9 @@ class TMainGame : public TEkran {
     void prepare();
     void _prepareSelf();
     void _prepareBegin();
+    void _preparePowerUps();
     int isTutorialAwaiting() const;
+    void ShowTutorial(int n);
     void _update_STATE_Begin();
     void _update_STATE_Win();
     void _updateTime();
@@ -157,6 +181,12 @@ class TMainGame : public TEkran {
     static int backgroundNumber(int levelNumber);
 
   private:
+    void clickPowerUp(TPowerUp& button);
+    void refuseForCash(const TPowerUp& button);
+    // Takes the price of an armed power-up when its cell is chosen and disarms it; false (with
+    // the not-enough-cash notice) when the cash no longer covers it.
+    bool payArmedPowerUp(int n);
+    void showLevelTutorials();
     void walkMatching(const TTile* cell, int dr, int dc, std::vector<TChip*>& line) const;
     void drawStraightPiece(const TTile& cell, int side, int nr, int nc, bool cornerA, bool cornerB);
     void debugKeys();

@@ -22,6 +22,7 @@
 #include "screens/options.h"
 #include "screens/profile.h"
 #include "screens/profile_manager.h"
+#include "screens/tutorial.h"
 #include "shell/globals.h"
 #include "shell/system_step.h"
 
@@ -63,14 +64,16 @@ void TMainGame::setup() {
     arrow = loadGameImage("gfx/gui/mainGame/arrow.png", true);
     explosiveImage = loadGameImage("gfx/gui/mainGame/explosive.png", true);
     miniPopUp = loadGameImage("gfx/gui/mainGame/popupmini.png", false);
-    powerUpCover = loadGameImage("gfx/gui/mainGame/powerup-cover.png", false);
+    lockImage = loadGameImage("gfx/gui/mainGame/lock.png", true);
     panel = loadGameImage("gfx/gui/mainGame/up.png", false);
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 0);
     const std::string fontPath = gameDir + "gfx/fonts/font1.ttf";
     font1 = engine::loadFont(fontPath, 20);
     font3 = engine::loadFont(fontPath, 18);
+    font4 = engine::loadFont(fontPath, 20);
     cashFont = engine::loadFont(fontPath, 20);
     gui = loadGui(gameDir + "gfx/gui/mainGame/" + language + "/mainGame.gui");
+    _setupPowerUps();
     _setupBackgroundsUrls();
     _setupFrames();
 }
@@ -111,6 +114,7 @@ void TMainGame::loopKeys() {
 void TMainGame::prepare() {
     _prepareSelf();
     _prepareBegin();
+    _preparePowerUps();
     _prepareBackGround();
     if (sound) sound->playLevelMusic();
     _prepareDelta();
@@ -155,7 +159,24 @@ void TMainGame::_prepareBegin() {
 int TMainGame::isTutorialAwaiting() const {
     if (noTutorial || !currentProfile) return 0;
     const int levelId = currentProfile->questLevelId;
-    return levelId >= 1 && levelId <= 3 ? 1 : 0;
+    if (levelId >= 1 && levelId <= 3) return 1;
+    return std::find(PowerUpOn.begin(), PowerUpOn.end(), levelId) != PowerUpOn.end() ? 1 : 0;
+}
+
+void TMainGame::ShowTutorial(int n) {
+    if (tutorial) tutorial->mainloop(*this, n, 0);
+}
+
+// The levels that bring something new open its tutorial as play begins: the first three levels,
+// the level of each power-up, and level 12.
+void TMainGame::showLevelTutorials() {
+    if (!currentProfile) return;
+    const int levelId = currentProfile->questLevelId;
+    for (int n = 1; n <= 3; ++n)
+        if (levelId == n) ShowTutorial(n);
+    for (size_t n = 0; n < PowerUpOn.size(); ++n)
+        if (levelId == PowerUpOn[n]) ShowTutorial(4 + static_cast<int>(n));
+    if (levelId == 12) ShowTutorial(9);
 }
 
 void TMainGame::_update_STATE_Begin() {
@@ -170,6 +191,7 @@ void TMainGame::_update_STATE_Begin() {
     if (perCash < 1 || perTile < 1 || perTime < 1 || perCounter < 1 || !fantoms().empty()) return;
     state = STATE_NORMAL;
     dFrameA = 1;
+    showLevelTutorials();
     if (level) {
         level->blaskTime = now + 500;
         level->secondTime = now + 1000;
@@ -252,6 +274,7 @@ void TMainGame::draw() {
     UpdateDrawFlyingChests();
     DrawFantoms();
     _drawPanel();
+    _drawPowerUps();
     _drawGui();
     DrawFlyingChips();
     UpdateDrawBombs();

@@ -275,3 +275,20 @@ void TTile::BombMeSmall() {
     BombMeSmall_Neighbor(r, c + 1);
     BombMeSmall_Neighbor(r + 1, c);
 }
+
+bool TTile::previewDue(int interval) {
+    const int now = engine::millisecs();
+    if (now <= myPartTime) return false;
+    myPartTime = now + interval;
+    return true;
+}
+
+void TTile::GeneratePowerUp_Line() {
+    if (id == KIND_NONE || !previewDue(25)) return;
+    if (boardEffects().linePreview) boardEffects().linePreview(*this);
+}
+
+void TTile::GeneratePowerUp_DeleteChipType() {
+    if (!previewDue(50)) return;
+    if (boardEffects().chipTypePreview) boardEffects().chipTypePreview(*this);
+}

@@ -68,6 +68,10 @@ class TTile : public TFantomCell {
     void BombMeSmall_Neighbor(int r, int c);
     // At once: destroys the chips of this cell and its four neighbours.
     void BombMeSmall();
+    // The sparks that preview the row power-up over this cell (one at most every 25 ms) and the
+    // chip-kind power-up over its chip (four at most every 50 ms).
+    void GeneratePowerUp_Line();
+    void GeneratePowerUp_DeleteChipType();
     int isFree() const { return chip == nullptr && id != KIND_NONE; }
     int isHappening() const { return chip ? chip->isHappening() : 0; }
 
@@ -77,6 +81,8 @@ class TTile : public TFantomCell {
 
   private:
     void destroyChipWhenDue(int& time, int type);
+    // True at most once per interval ms; paces the preview sparks.
+    bool previewDue(int interval);
 };
 
 // A new cell of that kind.

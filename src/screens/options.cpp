@@ -15,6 +15,7 @@
 #include "puzzles/mini_puzzle.h"
 #include "screens/main_menu.h"
 #include "screens/stored_number.h"
+#include "screens/tutorial.h"
 #include "shell/easing.h"
 #include "shell/globals.h"
 #include "shell/system_step.h"
@@ -280,6 +281,7 @@ void TOptions::goMap() {
     wynik = 4;
 }
 
-// The tutorial's help pages open here over the panel once the tutorial screen exists; until
-// then the button leaves the panel as it is.
-void TOptions::goHelp() {}
+// The tutorial's help pages, browsable from the first tip, open over the panel.
+void TOptions::goHelp() {
+    if (tutorial) tutorial->mainloop(*this, 1, 1);
+}

@@ -1,0 +1,5 @@
+#include "screens/tutorial.h"
+
+int TTutorial::mainloop(TEkran&, int, int) {
+    return 0;
+}
