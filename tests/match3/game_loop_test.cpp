@@ -49,6 +49,33 @@ TEST_F(GameLoop, AWonLevelIsPlayedFromItsIntroToItsEndThroughTheRunLoop) {
     EXPECT_EQ(currentProfile->actScreen, 2);
 }
 
+TEST_F(GameLoop, APressAnywhereDismissesTheHintAndDebugKeyCAddsCash) {
+    BoardText board;
+    board.chips = {"1121", "3434"};
+    board.cells = {"2222", "1111"};
+    load(board);
+    cheatsEnabled = 1;
+    currentProfile->cash = 45;
+    float hintAlphaBefore = -1, hintTargetAfter = -1;
+    std::string cashBefore, cashAfter;
+    harness.at(700).call([&] {
+        ASSERT_TRUE(game->hint) << "shown 6 s after the intro";
+        hintAlphaBefore = game->hint->da;
+    });
+    harness.at(700).click(512, 20); // on the top panel, far from the board
+    harness.at(702).call([&] { hintTargetAfter = game->hint ? game->hint->da : 0; });
+    harness.at(702).call([&] { cashBefore = game->CountProfileCashString(); });
+    harness.at(702).key('C');
+    harness.at(704).call([&] { cashAfter = game->CountProfileCashString(); });
+    harness.at(705).end();
+    harness.run([&] { game->mainLoop(); });
+    cheatsEnabled = 0;
+    EXPECT_EQ(hintAlphaBefore, 1);
+    EXPECT_EQ(hintTargetAfter, 0);
+    EXPECT_EQ(cashBefore, "00000000045");
+    EXPECT_EQ(cashAfter, "00000010045");
+}
+
 TEST_F(GameLoop, ALevelWithoutGoalsIsWonInTheFirstFrameTheBoardRests) {
     BoardText board;
     board.chips = {"1121", "3434"};
