@@ -141,8 +141,12 @@ class BoardTest : public ::testing::Test {
             if (assumeAMove && !game->tempHint) game->tempHint = std::make_shared<THint>();
             game->_update_STATE_Normal();
             mouse.leftPressed = 0;
+            afterStep();
         }
     }
+
+    // Runs after every frame of step(); soaks check the board here.
+    virtual void afterStep() {}
 
     // Runs frames until no chip moves, lands, is destroyed or created (at most limit frames).
     int settle(int limit = 600) {
@@ -176,6 +180,24 @@ class BoardTest : public ::testing::Test {
         step();
         release();
         step();
+    }
+
+    // One of the swaps that would make a line, drawn at random; null when the board has none.
+    HintPtr randomMove() {
+        std::vector<HintPtr> moves;
+        for (int r = 0; r < game->level->rows; ++r)
+            for (int c = 0; c < game->level->cols; ++c)
+                for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 0}})
+                    if (auto move = game->FindHint_Move(r, c, r + dr, c + dc)) moves.push_back(move);
+        if (moves.empty()) return nullptr;
+        return moves[static_cast<size_t>(engine::randInt(0, static_cast<int>(moves.size()) - 1))];
+    }
+
+    // Makes the move as a player does: a press on the first chip, a drag toward the second.
+    void dragMove(const HintPtr& move) {
+        const float dx = static_cast<float>(move->tile2->c - move->tile1->c) * 20;
+        const float dy = static_cast<float>(move->tile2->r - move->tile1->r) * 20;
+        drag(move->tile1->r, move->tile1->c, dx, dy);
     }
 
     int count(const std::string& sound) const {

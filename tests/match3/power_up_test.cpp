@@ -1,3 +1,4 @@
+#include <iostream>
 #include <memory>
 
 #include "board_fixture.h"
@@ -283,6 +284,82 @@ TEST_F(PowerUps, ThePriceShowsAfterHalfASecondOfHovering) {
     moveTo(10, 10);
     step();
     EXPECT_EQ(button(1).showPopUp, 0);
+}
+
+// The whole board under a seeded player for a long session: after every frame, bombs in flight
+// move on and the board is checked.
+class PowerUpSoak : public PowerUps {
+  protected:
+    int restingWithoutMove = 0, longestStall = 0, frames = 0;
+
+    void afterStep() override {
+        ++frames;
+        UpdateDrawBombs();
+        expectBoardConsistent();
+        const bool resting = game->nothingHappens && game->pairsList.empty() && bombList.empty();
+        restingWithoutMove = resting && !game->FindHint() ? restingWithoutMove + 1 : 0;
+        longestStall = std::max(longestStall, restingWithoutMove);
+    }
+
+    // A click on a random cell until the armed power-up has been spent on one.
+    void chooseTarget() {
+        for (int tries = 0; tries < 50 && (game->gameMode == 1 || game->gameMode == 2); ++tries)
+            clickCell(engine::randInt(0, 8), engine::randInt(0, 8));
+    }
+
+    void randomDrag() {
+        static constexpr int vectors[4][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
+        const auto& [dr, dc] = vectors[engine::randInt(0, 3)];
+        drag(engine::randInt(0, 8), engine::randInt(0, 8), static_cast<float>(dc * 20), static_cast<float>(dr * 20));
+    }
+};
+
+TEST_F(PowerUpSoak, TwoThousandSwapsAndEveryPowerUpNeverBreakTheBoard) {
+    assumeAMove = false;
+    powerUpUseCost[2] = 800;
+    BoardText board;
+    board.available = "1 2 3 4 5";
+    for (int r = 0; r < 9; ++r) {
+        board.chips.emplace_back();
+        for (int c = 0; c < 9; ++c)
+            board.chips.back() += static_cast<char>('0' + engine::randInt(1, 5));
+    }
+    board.cells = {"222222222", "111101111", "111111111", "110111011", "111111111",
+                   "111111111", "111101111", "111111111", "111111111"};
+    board.chains = {"000000000", "000000000", "002000000", "000000000", "000010000",
+                    "000000000", "000000000", "010000100", "000000000"};
+    board.chests = {"000000000", "000000000", "000000000", "000000000", "000000000",
+                    "000001000", "000000000", "000000000", "100000001"};
+    load(board);
+    game->_preparePowerUps();
+    currentProfile->unlockedPowerUp.fill(1);
+    currentProfile->cash = 1000000;
+    int fired[4] = {0, 0, 0, 0};
+    for (int swap = 1; swap <= 2000 && !HasFailure(); ++swap) {
+        if (swap % 50 == 0) {
+            const int n = (swap / 50) % 4;
+            clickButton(n);
+            chooseTarget();
+            fired[n] += 1;
+        }
+        // Mostly moves that make a line, sometimes any swap; either way the board may still move.
+        const HintPtr move = engine::randInt(0, 3) != 0 ? randomMove() : nullptr;
+        if (move)
+            dragMove(move);
+        else
+            randomDrag();
+        step(engine::randInt(0, 20));
+    }
+    settle(3000);
+    std::cout << "[ soak     ] " << frames << " frames\n";
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(fired[n], 10) << "power-up " << n;
+    EXPECT_EQ(game->gameMode, 0);
+    EXPECT_LE(longestStall, 1) << "a board without a move is shuffled in the frame it comes to rest";
+    EXPECT_EQ(count("powerUpUse"), 40) << "every power-up fired was spent on the board";
+    EXPECT_GT(game->level->score, 0);
+    for (auto& tile : game->level->tiles)
+        if (tile->id != 0) EXPECT_NE(tile->chip, nullptr) << "empty cell at rest " << tile->r << "," << tile->c;
 }
 
 // Records which tips the game screen asks for.

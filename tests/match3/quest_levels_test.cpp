@@ -4,20 +4,9 @@
 
 namespace {
 
-// The quest's first levels, played by a seeded player who makes a random one of the moves the
-// board offers whenever it rests; each must be won within the frame budget.
-class QuestLevels : public BoardTest {
-  protected:
-    HintPtr randomMove() {
-        std::vector<HintPtr> moves;
-        for (int r = 0; r < game->level->rows; ++r)
-            for (int c = 0; c < game->level->cols; ++c)
-                for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 0}})
-                    if (auto move = game->FindHint_Move(r, c, r + dr, c + dc)) moves.push_back(move);
-        if (moves.empty()) return nullptr;
-        return moves[static_cast<size_t>(engine::randInt(0, static_cast<int>(moves.size()) - 1))];
-    }
-};
+// The quest's first levels, played with the mouse by a seeded player who makes a random one of
+// the moves the board offers whenever it rests; each must be won within the frame budget.
+using QuestLevels = BoardTest;
 
 TEST_F(QuestLevels, EachOfTheFirstTwelveLevelsCanBeWon) {
     assumeAMove = false;
@@ -34,8 +23,10 @@ TEST_F(QuestLevels, EachOfTheFirstTwelveLevelsCanBeWon) {
         while (game->state != TMainGame::STATE_WIN && frames < 60 * 60 * 10) {
             if (game->nothingHappens && game->pairsList.empty() && frames > 0) {
                 if (auto move = randomMove()) {
-                    game->SwapTiles(move->tile1, move->tile2);
+                    dragMove(move);
+                    frames += 3;
                     ++swaps;
+                    continue;
                 }
             }
             step();
