@@ -59,8 +59,6 @@ int TLevel::CountTimeBonus() const {
 
 void TMainGame::setup() {
     connectBoardEffects();
-    LoadChips();
-    loadTileImages();
     arrow = loadGameImage("gfx/gui/mainGame/arrow.png", true);
     explosiveImage = loadGameImage("gfx/gui/mainGame/explosive.png", true);
     miniPopUp = loadGameImage("gfx/gui/mainGame/popupmini.png", false);

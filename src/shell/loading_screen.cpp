@@ -4,12 +4,16 @@
 
 #include "audio/global_snd.h"
 #include "datafile/txt_file.h"
+#include "effects/caption.h"
+#include "effects/particle.h"
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "gui/enter_text.h"
 #include "gui/pop_up.h"
+#include "match3/chip.h"
 #include "match3/main_game.h"
+#include "match3/tile.h"
 #include "puzzles/art_puzzle.h"
 #include "puzzles/artifact_screen.h"
 #include "puzzles/give_artefact.h"
@@ -75,12 +79,13 @@ void TLoadingScreen::draw() {
 }
 
 std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
-    // Steps without an action belong to parts of the game that do not load anything yet;
-    // they still take their frame, so the bar always has its 29 frames.
+    // Steps without an action belong to parts of the game that do not load anything yet (the
+    // chip frames are drawn without pictures of their own); they still take their frame, so
+    // the bar always has its 29 frames.
     return {
         {"main menu", [] { mainMenu->setup(); }},
-        {"chip images", nullptr},
-        {"tile images", nullptr},
+        {"chip images", LoadChips},
+        {"tile images", loadTileImages},
         {"sounds", [] { sound->setup(); }},
         {"chip frames", nullptr},
         {"game screen", [] { mainGame->setup(); }},
@@ -95,11 +100,11 @@ std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
         {"music", [] { sound->_setupExactMusic(1); }},
         {"map screen", [] { mapScreen->setup(); }},
         {"level summary", [] { levelSummary->setup(); }},
-        {"captions", nullptr},
+        {"captions", LoadCaptionImages},
         {"music", [] { sound->_setupExactMusic(1); }},
         {"continue dialog", [] { continueQuest->setup(); }},
         {"artifact screen", [] { artifactScreen->setup(); }},
-        {"particles", nullptr},
+        {"particles", TParticle::setup},
         {"music", [] { sound->_setupExactMusic(1); }},
         {"credits", [] { credits->setup(); }},
         {"tutorial", [] { tutorial->setup(); }},

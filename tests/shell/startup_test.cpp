@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "effects/caption.h"
+#include "effects/particle.h"
 #include "engine/display.h"
 #include "engine/input.h"
+#include "match3/chip.h"
 #include "match3/main_game.h"
+#include "match3/power_up.h"
+#include "match3/tile.h"
 #include "shell/control.h"
 #include "shell/loading_screen.h"
 #include "shell/logo.h"
@@ -159,6 +164,12 @@ TEST(StartUpTest, TheBuiltGameHoldsEverythingTheShellLoads) {
     EXPECT_TRUE(cursorImage && pointImage && pauseFont && loadingScreen->font);
     EXPECT_TRUE(loadingScreen->background && loadingScreen->bar0 && loadingScreen->img);
     EXPECT_TRUE(TLogo::image());
+    // The loading steps load the board's pictures, the captions and the particles.
+    EXPECT_TRUE(GetChipPrototype(1) && GetChipPrototype(1)->img);
+    EXPECT_TRUE(tileImages[0] && chestImage);
+    EXPECT_TRUE(TCaption::image(0) && TCaption::image(2));
+    EXPECT_TRUE(TParticle::kindImage(1) && TParticle::kindImage(17));
+    EXPECT_TRUE(mainGame->powerUp[0] && mainGame->powerUp[0]->img && lockImage && powerUpCoverImage);
     EXPECT_FALSE(pauseText.empty());
     EXPECT_EQ(loadingScreen->txtLoading.find("BEYOND"), std::string::npos);
     splash->setup();
