@@ -105,7 +105,9 @@ TEST_F(BoardDrawing, MissingPicturesDrawNothingAndCrashNothing) {
     board.cells = {"2211", "1011"};
     board.chests = {"0100", "0000"};
     load(board);
-    game->setup(); // no picture files in this game folder
+    // No picture files in this game folder.
+    loadTileImages();
+    game->setup();
     cell(0, 0)->chip->ChangeTo(GetChipPrototype(101));
     cell(0, 1)->TileDestroying = 1;
     game->PickTile(cell(1, 0));

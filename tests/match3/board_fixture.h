@@ -72,6 +72,25 @@ inline std::string levelText(const BoardText& board) {
     return text + "}\n";
 }
 
+// A 9 x 9 board of random chips of the given kinds (from the seeded generator) with holes,
+// chains of both strengths and chests, for the long random sessions; the top row is gold.
+inline BoardText obstacleBoard(const std::string& kinds, int kindCount) {
+    BoardText board;
+    board.available = kinds;
+    for (int r = 0; r < 9; ++r) {
+        board.chips.emplace_back();
+        for (int c = 0; c < 9; ++c)
+            board.chips.back() += static_cast<char>('0' + engine::randInt(1, kindCount));
+    }
+    board.cells = {"222222222", "111101111", "111111111", "110111011", "111111111",
+                   "111111111", "111101111", "111111111", "111111111"};
+    board.chains = {"000000000", "000000000", "002000000", "000000000", "000010000",
+                    "000000000", "000000000", "010000100", "000000000"};
+    board.chests = {"000000000", "000000000", "000000000", "000000000", "000000000",
+                    "000001000", "000000000", "000000000", "100000001"};
+    return board;
+}
+
 // Chip kinds 1..6 without pictures, and the two power-up chips.
 inline std::string chipsText() {
     std::string text = "chips {\n\ti = 8\n";
@@ -202,6 +221,14 @@ class BoardTest : public ::testing::Test {
 
     int count(const std::string& sound) const {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+    }
+
+    // At rest, every cell of the board holds a chip.
+    void expectEveryCellFilled() {
+        for (auto& tile : game->level->tiles)
+            if (tile->id != 0) {
+                EXPECT_NE(tile->chip, nullptr) << "empty cell at rest " << tile->r << "," << tile->c;
+            }
     }
 
     // Every chip sits on exactly one cell that links back to it, and none sits on a hole.

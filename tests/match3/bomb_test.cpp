@@ -122,7 +122,9 @@ TEST_F(BombTest, ChipBombExplodesWhereItsChipIsNow) {
         const bool inCross = std::abs(tile->r - to->r) + std::abs(tile->c - to->c) <= 1;
         ASSERT_TRUE(tile->chip);
         EXPECT_EQ(tile->chip->state == TChip::STATE_DESTROY, inCross) << tile->r << "," << tile->c;
-        if (inCross) EXPECT_EQ(tile->chip->destroyType, TChip::DESTROY_SMALL_BOMB);
+        if (inCross) {
+            EXPECT_EQ(tile->chip->destroyType, TChip::DESTROY_SMALL_BOMB);
+        }
     }
 }
 

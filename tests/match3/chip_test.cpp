@@ -105,7 +105,9 @@ TEST_F(Chip, ACreatedChipWithRoomBelowFallsOnWithoutAHop) {
         step();
         if (!first) first = cell(0, 0)->chip;
         ASSERT_NE(first, nullptr);
-        if (first->tile->r < 2) EXPECT_NE(first->state, TChip::STATE_LAND) << "frame " << frame;
+        if (first->tile->r < 2) {
+            EXPECT_NE(first->state, TChip::STATE_LAND) << "frame " << frame;
+        }
     }
     EXPECT_EQ(first->tile, cell(2, 0));
     EXPECT_EQ(first->alpha, 1);

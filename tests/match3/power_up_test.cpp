@@ -317,20 +317,7 @@ class PowerUpSoak : public PowerUps {
 TEST_F(PowerUpSoak, TwoThousandSwapsAndEveryPowerUpNeverBreakTheBoard) {
     assumeAMove = false;
     powerUpUseCost[2] = 800;
-    BoardText board;
-    board.available = "1 2 3 4 5";
-    for (int r = 0; r < 9; ++r) {
-        board.chips.emplace_back();
-        for (int c = 0; c < 9; ++c)
-            board.chips.back() += static_cast<char>('0' + engine::randInt(1, 5));
-    }
-    board.cells = {"222222222", "111101111", "111111111", "110111011", "111111111",
-                   "111111111", "111101111", "111111111", "111111111"};
-    board.chains = {"000000000", "000000000", "002000000", "000000000", "000010000",
-                    "000000000", "000000000", "010000100", "000000000"};
-    board.chests = {"000000000", "000000000", "000000000", "000000000", "000000000",
-                    "000001000", "000000000", "000000000", "100000001"};
-    load(board);
+    load(obstacleBoard("1 2 3 4 5", 5));
     game->_preparePowerUps();
     currentProfile->unlockedPowerUp.fill(1);
     currentProfile->cash = 1000000;
@@ -358,8 +345,7 @@ TEST_F(PowerUpSoak, TwoThousandSwapsAndEveryPowerUpNeverBreakTheBoard) {
     EXPECT_LE(longestStall, 1) << "a board without a move is shuffled in the frame it comes to rest";
     EXPECT_EQ(count("powerUpUse"), 40) << "every power-up fired was spent on the board";
     EXPECT_GT(game->level->score, 0);
-    for (auto& tile : game->level->tiles)
-        if (tile->id != 0) EXPECT_NE(tile->chip, nullptr) << "empty cell at rest " << tile->r << "," << tile->c;
+    expectEveryCellFilled();
 }
 
 // Records which tips the game screen asks for.

@@ -337,21 +337,8 @@ TEST_F(TurnCycle, AChipBlownAwayDuringItsSwapEndsTheSwap) {
 }
 
 TEST_F(TurnCycle, ARandomPlayerNeverBreaksTheBoard) {
-    BoardText board;
-    board.available = "1 2 3 4";
     engine::seedRandom(99);
-    for (int r = 0; r < 9; ++r) {
-        board.chips.emplace_back();
-        for (int c = 0; c < 9; ++c)
-            board.chips.back() += static_cast<char>('0' + engine::randInt(1, 4));
-    }
-    board.cells = {"111111111", "111101111", "111111111", "110111011", "111111111",
-                   "111111111", "111101111", "111111111", "111111111"};
-    board.chains = {"000000000", "000000000", "002000000", "000000000", "000010000",
-                    "000000000", "000000000", "010000100", "000000000"};
-    board.chests = {"000000000", "000000000", "000000000", "000000000", "000000000",
-                    "000001000", "000000000", "000000000", "100000001"};
-    load(board);
+    load(obstacleBoard("1 2 3 4", 4));
     for (int move = 0; move < 400; ++move) {
         const int r = engine::randInt(0, 8), c = engine::randInt(0, 8);
         const int dir = engine::randInt(0, 3);
@@ -367,9 +354,7 @@ TEST_F(TurnCycle, ARandomPlayerNeverBreaksTheBoard) {
     EXPECT_GT(game->level->score, 0) << "the random swaps made no line at all " << count("moveUp") << " "
                                      << count("no");
     expectBoardConsistent();
-    for (auto& tile : game->level->tiles)
-        if (tile->id != 0)
-            EXPECT_NE(tile->chip, nullptr) << "empty cell at rest " << tile->r << "," << tile->c;
+    expectEveryCellFilled();
 }
 
 TEST_F(TurnCycle, ANewLevelForgetsThePickAndTheSwapsOfTheOldOne) {
