@@ -151,7 +151,8 @@ void TMainGame::usePowerUp_DeleteRandom() {
 
 void TMainGame::usePowerUp_DeleteAll() {
     playBoardSound("powerUpUse");
-    if (level && level->rows > 0 && level->cols > 0) CreateTileBomb(level->tileAt(level->rows / 2, level->cols / 2));
+    if (level && level->rows > 0 && level->cols > 0)
+        CreateTileBomb(level->tileAt(level->rows / 2, level->cols / 2));
 }
 
 // The row or chip-kind power-up is paid when its target is chosen. A price that can no longer

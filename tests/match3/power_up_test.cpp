@@ -20,26 +20,28 @@ class PowerUps : public BoardTest {
     void SetUp() override {
         BoardTest::SetUp();
         harness.writeFile("game/data/PowerUpsData.txt", "powerUps {\n"
-                                                         "\tpowerUp_1_ShowUpAtLevel = 6\n"
-                                                         "\tpowerUp_1_UnlockingCost = 3000\n"
-                                                         "\tpowerUp_1_UseCost = 400\n"
-                                                         "\tpowerUp_2_ShowUpAtLevel = 3\n"
-                                                         "\tpowerUp_2_UnlockingCost = 6000\n"
-                                                         "\tpowerUp_2_UseCost = 800\n"
-                                                         "\tpowerUp_3_ShowUpAtLevel = 16\n"
-                                                         "\tpowerUp_3_UnlockingCost = 10000\n"
-                                                         "\tpowerUp_3_UseCost = -1200\n"
-                                                         "\tpowerUp_4_ShowUpAtLevel = 25\n"
-                                                         "\tpowerUp_4_UnlockingCost = 16000\n"
-                                                         "\tpowerUp_4_UseCost = 2500\n"
-                                                         "}\n");
-        harness.writeFile("game/txt/en/powerUps.txt", "Unlock #VALUE#\nRow #VALUE#\nUnlock #VALUE#\n"
-                                                       "Kind #VALUE# (#VALUE#)\nUnlock #VALUE#\nBombs #VALUE#\n"
-                                                       "Unlock #VALUE#\nBlast #VALUE#\n");
+                                                        "\tpowerUp_1_ShowUpAtLevel = 6\n"
+                                                        "\tpowerUp_1_UnlockingCost = 3000\n"
+                                                        "\tpowerUp_1_UseCost = 400\n"
+                                                        "\tpowerUp_2_ShowUpAtLevel = 3\n"
+                                                        "\tpowerUp_2_UnlockingCost = 6000\n"
+                                                        "\tpowerUp_2_UseCost = 800\n"
+                                                        "\tpowerUp_3_ShowUpAtLevel = 16\n"
+                                                        "\tpowerUp_3_UnlockingCost = 10000\n"
+                                                        "\tpowerUp_3_UseCost = -1200\n"
+                                                        "\tpowerUp_4_ShowUpAtLevel = 25\n"
+                                                        "\tpowerUp_4_UnlockingCost = 16000\n"
+                                                        "\tpowerUp_4_UseCost = 2500\n"
+                                                        "}\n");
+        harness.writeFile("game/txt/en/powerUps.txt",
+                          "Unlock #VALUE#\nRow #VALUE#\nUnlock #VALUE#\n"
+                          "Kind #VALUE# (#VALUE#)\nUnlock #VALUE#\nBombs #VALUE#\n"
+                          "Unlock #VALUE#\nBlast #VALUE#\n");
         harness.writeFile("game/gfx/gui/mainGame/.keep", "");
         for (int n = 0; n < 4; ++n)
-            sqtest::writePng(harness.workDir() + "/game/gfx/gui/mainGame/powerUp" + std::to_string(n) + ".png", buttonWidth,
-                             buttonHeight, [](int, int) { return 0xff808080u; });
+            sqtest::writePng(harness.workDir() + "/game/gfx/gui/mainGame/powerUp" + std::to_string(n) +
+                                 ".png",
+                             buttonWidth, buttonHeight, [](int, int) { return 0xff808080u; });
         currentProfile = std::make_shared<TProfile>();
         currentProfile->questLevelId = 30;
         game->_setupPowerUps();
@@ -310,7 +312,8 @@ class PowerUpSoak : public PowerUps {
     void randomDrag() {
         static constexpr int vectors[4][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
         const auto& [dr, dc] = vectors[engine::randInt(0, 3)];
-        drag(engine::randInt(0, 8), engine::randInt(0, 8), static_cast<float>(dc * 20), static_cast<float>(dr * 20));
+        drag(engine::randInt(0, 8), engine::randInt(0, 8), static_cast<float>(dc * 20),
+             static_cast<float>(dr * 20));
     }
 };
 
