@@ -1,23 +1,33 @@
 // The cost of one normal frame of the match-3 board on a full 9 x 9 level: at rest, and in a
 // heavy cascade where the whole board is cleared every 40 frames and refills from the top; the
 // move search on a full board that has no move (its worst case, every swap tried); and one whole
-// frame of the game screen at rest, update and drawing, on the software renderer at 1024 x 768.
+// frame of the game screen, update, drawing and presenting, on the software renderer at
+// 1024 x 768: at rest, and during a board bomb with ten chip bombs in flight.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "effects/caption.h"
+#include "effects/particle.h"
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/random.h"
+#include "match3/bomb.h"
 #include "match3/level.h"
 #include "match3/main_game.h"
+#include "match3/tile.h"
 #include "screens/profile.h"
 #include "shell/delta_time.h"
 #include "shell/globals.h"
+#include "shell/system_step.h"
 
 namespace {
+
+using Grid = std::vector<std::vector<int>>;
 
 void makeChipKinds() {
     chipPrototypes.clear();
@@ -28,23 +38,85 @@ void makeChipKinds() {
     }
 }
 
-LevelPtr fullBoard(const std::string& kinds) {
-    std::string text = "level { data { size = 9, 9\n availableChips = \"" + kinds + "\"\n }\n tile {\n";
+// Diagonal stripes of six kinds: no line, and no swap that makes one.
+Grid stripes() {
+    Grid chips(9, std::vector<int>(9));
     for (int r = 0; r < 9; ++r)
-        text += "row" + std::to_string(r) + " = 1, 1, 1, 1, 1, 1, 1, 1, 1\n";
-    text += "}\n chips {\n";
-    for (int r = 0; r < 9; ++r) {
-        text += "row" + std::to_string(r) + " = ";
         for (int c = 0; c < 9; ++c)
-            text += std::to_string((r * 2 + c) % 6 + 1) + (c < 8 ? ", " : "\n");
+            chips[r][c] = (r * 2 + c) % 6 + 1;
+    return chips;
+}
+
+// The stripes with one move: row 0 starts 1, 1, 3 and a 1 waits below the 3.
+Grid oneMove() {
+    Grid chips = stripes();
+    chips[0][1] = 1;
+    chips[1][2] = 1;
+    return chips;
+}
+
+// Plain cells, or gold on the two top and two bottom rows.
+Grid cells(bool gold) {
+    Grid kinds(9, std::vector<int>(9, TTile::KIND_PLAIN));
+    if (gold)
+        for (int r : {0, 1, 7, 8})
+            kinds[r].assign(9, TTile::KIND_GOLD);
+    return kinds;
+}
+
+std::string rows(const Grid& grid) {
+    std::string text;
+    for (size_t r = 0; r < grid.size(); ++r) {
+        text += "row" + std::to_string(r) + " =";
+        for (size_t c = 0; c < grid[r].size(); ++c)
+            text += (c ? ", " : " ") + std::to_string(grid[r][c]);
+        text += "\n";
     }
-    text += "}\n}\n";
+    return text;
+}
+
+LevelPtr boardLevel(const std::string& kinds, const Grid& tiles, const Grid& chips,
+                    const std::string& toCollect = "") {
+    const std::string text = "level { data { size = 9, 9\n availableChips = \"" + kinds +
+                             "\"\n toCollect = \"" + toCollect + "\"\n }\n tile {\n" + rows(tiles) +
+                             "}\n chips {\n" + rows(chips) + "}\n}\n";
     const std::string path = "/tmp/sq_bench_level.txt";
     std::ofstream(path) << text;
     return LoadLevel(path);
 }
 
-std::shared_ptr<TMainGame> startGame(const std::string& kinds) {
+// Gold and collect counts no run can reach: the level is never won, whatever the bombs clear.
+LevelPtr restingLevel() {
+    const std::string never = "1000000";
+    return boardLevel("1 2 3 4 5 6", cells(true), oneMove(),
+                      never + " " + never + " " + never + " " + never + " " + never + " " + never);
+}
+
+// Every cell holds a chip: a level loaded without its chip kinds would be measured empty.
+bool checkFull(benchmark::State& state, TMainGame& game) {
+    if (game.level->GetAllChipsList().size() == game.level->tiles.size()) return true;
+    state.SkipWithError("the board is not full");
+    return false;
+}
+
+// A board at rest has a move and no line waiting to be cleared; otherwise its first frames
+// would shuffle or clear it and the benchmark would measure something else.
+bool checkResting(benchmark::State& state, TMainGame& game) {
+    if (!checkFull(state, game)) return false;
+    if (!game.FindHint()) {
+        state.SkipWithError("the resting board has no move");
+        return false;
+    }
+    for (const auto& cell : game.level->tiles)
+        if (game.CheckMatch(cell.get()).size() > 2) {
+            state.SkipWithError("the resting board has a line");
+            return false;
+        }
+    return true;
+}
+
+// The level is loaded once the chip kinds exist: its chips are copies of them.
+std::shared_ptr<TMainGame> startGame(LevelPtr (*makeLevel)()) {
     engine::useVirtualClock(true);
     engine::setVirtualClock(1000);
     engine::seedRandom(1);
@@ -52,7 +124,7 @@ std::shared_ptr<TMainGame> startGame(const std::string& kinds) {
     makeChipKinds();
     auto game = std::make_shared<TMainGame>();
     mainGame = game;
-    game->SetData(fullBoard(kinds));
+    game->SetData(makeLevel());
     return game;
 }
 
@@ -62,16 +134,22 @@ void frame(TMainGame& game) {
 }
 
 void BM_NormalUpdateAtRest(benchmark::State& state) {
-    auto game = startGame("1 2 3 4 5 6");
-    for (auto _ : state)
+    auto game = startGame(restingLevel);
+    if (!checkResting(state, *game)) return;
+    int busyFrames = 0;
+    for (auto _ : state) {
         frame(*game);
+        busyFrames += game->nothingHappens == 0;
+    }
+    if (busyFrames > 0) state.SkipWithError("the board left its rest");
     mainGame = nullptr;
 }
 BENCHMARK(BM_NormalUpdateAtRest);
 
 void BM_NormalUpdateHeavyCascade(benchmark::State& state) {
     // Three kinds: refilled chips keep landing in lines, so cascades go on between the clears.
-    auto game = startGame("1 2 3");
+    auto game = startGame([] { return boardLevel("1 2 3", cells(false), stripes()); });
+    if (!checkFull(state, *game)) return;
     int frames = 0;
     for (auto _ : state) {
         if (frames++ % 40 == 0)
@@ -79,28 +157,36 @@ void BM_NormalUpdateHeavyCascade(benchmark::State& state) {
                 if (cell->chip) cell->chip->Destroy(0, TChip::DESTROY_MATCH);
         frame(*game);
     }
+    if (game->state != TMainGame::STATE_NORMAL) state.SkipWithError("the board came to rest and was won");
     mainGame = nullptr;
 }
 BENCHMARK(BM_NormalUpdateHeavyCascade);
 
-// The diagonal stripes of six kinds leave no swap that makes a line.
 void BM_FindHintNoMove(benchmark::State& state) {
-    auto game = startGame("1 2 3 4 5 6");
-    if (game->FindHint()) state.SkipWithError("the board has a move");
+    auto game = startGame([] { return boardLevel("1 2 3 4 5 6", cells(false), stripes()); });
+    if (!checkFull(state, *game)) return;
+    if (game->FindHint()) {
+        state.SkipWithError("the board has a move");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(game->FindHint());
     mainGame = nullptr;
 }
 BENCHMARK(BM_FindHintNoMove);
 
-void BM_WholeFrameAtRest(benchmark::State& state) {
+// The game screen as the game runs it, on the resting board, with the built game's pictures.
+std::shared_ptr<TMainGame> openGameScreen(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (!engine::displayOpen() && !engine::openDisplay(1024, 768, 0, 60)) {
         state.SkipWithError("no display");
-        return;
+        return nullptr;
     }
     engine::setVirtualResolution(1024, 768);
     gameDir = std::string(SQ_GAME_DIR) + "/";
-    engine::useVirtualClock(true);
+    engine::useVirtualClock(true); // presenting advances the clock by one frame and never sleeps
     engine::setVirtualClock(1000);
     engine::seedRandom(1);
     frameTimer = TDeltaTime::Create(60.0f);
@@ -108,22 +194,79 @@ void BM_WholeFrameAtRest(benchmark::State& state) {
     currentProfile->questLevelId = 5;
     auto game = std::make_shared<TMainGame>();
     mainGame = game;
-    // The screen's own set-up loads the game's chip kinds, board pictures, panel, fonts and GUI.
+    // What the loading screen loads for it: the game's chip kinds and cell pictures, captions,
+    // particles, then the screen's own panel, fonts and GUI.
+    LoadChips();
+    loadTileImages();
+    LoadCaptionImages();
+    TParticle::setup();
     game->setup();
-    game->SetData(fullBoard("1 2 3 4 5 6"));
+    game->SetData(restingLevel());
     game->_prepareBackGround();
-    // The striped board has no move, so the first frames shuffle it and refill it from the top.
-    for (auto _ : state) {
-        engine::advanceClock(1000.0 / 60.0);
-        engine::cls();
-        game->update();
-        game->draw();
-    }
+    if (!checkResting(state, *game)) return nullptr;
+    return game;
+}
+
+// One frame of the game screen's own loop: clear, update, draw, present.
+void wholeFrame(TMainGame& game) {
+    engine::cls();
+    game.update();
+    game.draw();
+    flipScreen(1);
+}
+
+void closeGameScreen() {
+    bombList.clear();
+    ClearParticles();
     mainGame = nullptr;
     currentProfile = nullptr;
     frameTimer = nullptr;
 }
-BENCHMARK(BM_WholeFrameAtRest);
+
+void BM_WholeFrameAtRest(benchmark::State& state) {
+    auto game = openGameScreen(state);
+    if (!game) return;
+    int busyFrames = 0;
+    for (auto _ : state) {
+        wholeFrame(*game);
+        busyFrames += game->nothingHappens == 0;
+    }
+    if (busyFrames > 0 || game->state != TMainGame::STATE_NORMAL)
+        state.SkipWithError("the board left its rest");
+    closeGameScreen();
+}
+BENCHMARK(BM_WholeFrameAtRest)->Unit(benchmark::kMillisecond);
+
+// A board bomb on the middle cell and ten chip bombs launched 150 ms apart.
+void launchBombs(TMainGame& game) {
+    CreateTileBomb(game.level->tileAt(4, 4));
+    for (int i = 1; i <= 10; ++i)
+        CreateChipBomb(i * 150);
+}
+
+// The heavy frame: the board bomb spins in for 100 frames and hits the whole board while the
+// chip bombs dive in one after another until about frame 130. Whenever the last bomb has
+// exploded a new set is launched at the start of the next frame, so every measured frame has
+// bombs in flight, the board bomb's hits and the refill after them, with their particles.
+void BM_WholeFrameDuringBombs(benchmark::State& state) {
+    auto game = openGameScreen(state);
+    if (!game) return;
+    int launches = 0;
+    double particles = 0;
+    for (auto _ : state) {
+        if (bombList.empty()) {
+            launchBombs(*game);
+            ++launches;
+        }
+        wholeFrame(*game);
+        particles += defaultParticles()->count();
+    }
+    state.counters["launches"] = launches;
+    state.counters["particles"] = benchmark::Counter(particles, benchmark::Counter::kAvgIterations);
+    if (game->state != TMainGame::STATE_NORMAL) state.SkipWithError("the level was won under the bombs");
+    closeGameScreen();
+}
+BENCHMARK(BM_WholeFrameDuringBombs)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

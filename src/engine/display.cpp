@@ -109,9 +109,6 @@ bool isSoftware() {
 unsigned generation() {
     return display.generation;
 }
-long frameCount() {
-    return display.frames;
-}
 } // namespace video
 
 bool openDisplay(int width, int height, int depth, int hz) {
@@ -196,6 +193,10 @@ int graphicsHeight() {
 
 void cls() {
     if (!display.renderer) return;
+    // A frame drawn and never presented ends here: what the renderer queued for it runs now, and
+    // the text cache ages, so loops that draw offscreen stay flat in memory.
+    SDL_RenderFlush(display.renderer);
+    if (textDrawnSinceEviction()) evictUnusedText();
     const DrawState& state = drawState();
     SDL_Rect area = viewportRect();
     bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= std::ceil(display.virtualWidth) &&

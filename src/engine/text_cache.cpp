@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-// Strings not drawn for this many presented frames are dropped.
+// Strings not drawn for this many frames are dropped.
 constexpr long kFramesKept = 3;
 
 struct Entry {
@@ -20,6 +20,8 @@ struct Entry {
 };
 
 std::map<std::pair<long, std::string>, Entry> cache;
+long framesEnded = 0;
+bool drawnSinceEviction = false;
 
 CachedText render(Font& font, const std::string& text) {
     SDL_Renderer* renderer = video::renderer();
@@ -40,12 +42,14 @@ CachedText cachedText(Font& font, const std::string& text) {
     auto key = std::make_pair(font.id(), text);
     auto it = cache.find(key);
     if (it == cache.end()) it = cache.emplace(std::move(key), Entry{render(font, text), 0}).first;
-    it->second.lastUsed = video::frameCount();
+    it->second.lastUsed = framesEnded;
+    drawnSinceEviction = true;
     return it->second.text;
 }
 
 void evictUnusedText() {
-    long now = video::frameCount();
+    const long now = ++framesEnded;
+    drawnSinceEviction = false;
     for (auto it = cache.begin(); it != cache.end();) {
         if (now - it->second.lastUsed > kFramesKept) {
             if (it->second.text.texture) SDL_DestroyTexture(it->second.text.texture);
@@ -54,6 +58,10 @@ void evictUnusedText() {
             ++it;
         }
     }
+}
+
+bool textDrawnSinceEviction() {
+    return drawnSinceEviction;
 }
 
 void clearTextCache() {

@@ -17,8 +17,12 @@ struct CachedText {
 // The texture of text in font, rendered on first use; texture is nullptr when nothing shows.
 CachedText cachedText(Font& font, const std::string& text);
 
-// Called once per presented frame: drops strings not drawn for a few frames.
+// Ends a frame for the cache: drops strings not drawn for a few frames. Called when a frame is
+// presented, and when the screen is cleared after strings were drawn since the last call, so a
+// loop that draws frames without presenting them keeps the cache small too.
 void evictUnusedText();
+// True when strings were drawn since the last eviction.
+bool textDrawnSinceEviction();
 void clearTextCache();
 int cachedTextCount();
 

@@ -13,7 +13,4 @@ bool isSoftware();
 // Changes whenever a renderer is destroyed: textures made for an older one are gone with it.
 unsigned generation();
 
-// Number of frames presented so far (drives the eviction of cached text).
-long frameCount();
-
 } // namespace engine::video

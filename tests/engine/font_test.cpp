@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
+#include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/font.h"
 #include "engine/font_data.h"
@@ -73,6 +75,19 @@ TEST(Font, UnusedStringsLeaveTheCacheAfterAFewFrames) {
     EXPECT_EQ(engine::cachedTextCount(), 2);
     h.runFrames(6, [] { engine::drawText("kept", 0, 0); });
     EXPECT_EQ(engine::cachedTextCount(), 1);
+}
+
+// A loop that clears and draws but never presents (drawing offscreen) must not pile up strings.
+TEST(Font, FramesDrawnWithoutPresentingAgeTheCacheToo) {
+    sqtest::Harness h;
+    engine::clearTextCache();
+    for (int i = 0; i < 30; ++i) {
+        engine::cls();
+        engine::drawText("kept", 0, 0);
+        engine::drawText("frame " + std::to_string(i), 0, 20);
+    }
+    // "kept" and the labels of the last four frames, as with presented frames.
+    EXPECT_EQ(engine::cachedTextCount(), 5);
 }
 
 TEST(Font, MissingOrDamagedFontGivesNullAndOneLogLine) {
