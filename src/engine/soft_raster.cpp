@@ -68,24 +68,53 @@ struct Mapping {
     double u0, v0, uPerX, vPerX, uPerY, vPerY;
 };
 
-// a / b rounded up, for b > 0.
-inline int64_t ceilDiv(int64_t a, int64_t b) {
-    return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+// std::llround without the library call: x rounded half away from zero. Below 2^52 the
+// fractional part x - trunc(x) is exact in double, so the result is the same; larger or broken
+// values (a degenerate transform) are held at +-2^52, far outside any picture, whose rows the
+// clipping then skips.
+inline int64_t roundHalfAway(double x) {
+    constexpr double limit = 4503599627370496.0; // 2^52
+    if (!(std::abs(x) < limit)) return x > 0 ? int64_t(1) << 52 : -(int64_t(1) << 52);
+    int64_t whole = static_cast<int64_t>(x);
+    const double rest = x - static_cast<double>(whole);
+    if (rest >= 0.5) ++whole;
+    if (rest <= -0.5) --whole;
+    return whole;
 }
 
+// a / b rounded up, for b > 0: estimated with the reciprocal of b, then corrected to the
+// exact value, which is cheaper than a 64-bit division on every row.
+inline int64_t ceilDiv(int64_t a, int64_t b, double inverseB) {
+    int64_t k = static_cast<int64_t>(static_cast<double>(a) * inverseB);
+    while (k * b < a)
+        ++k;
+    while ((k - 1) * b >= a)
+        --k;
+    return k;
+}
+
+// One axis of the texel walk along a row: the 16.16 step per pixel and its reciprocal.
+struct Step {
+    int64_t step;
+    double inverse; // 1 / |step|, 0 when step is 0
+
+    explicit Step(int64_t perPixel)
+        : step(perPixel), inverse(perPixel == 0 ? 0.0 : 1.0 / static_cast<double>(std::abs(perPixel))) {}
+};
+
 // Narrows [first, last) to the steps k where low <= start + k * step < high.
-void narrowSteps(int64_t start, int64_t step, int64_t low, int64_t high, int64_t& first, int64_t& last) {
-    if (step == 0) {
+void narrowSteps(int64_t start, const Step& s, int64_t low, int64_t high, int64_t& first, int64_t& last) {
+    if (s.step == 0) {
         if (start < low || start >= high) last = first;
         return;
     }
     int64_t from, to; // k in [from, to)
-    if (step > 0) {
-        from = ceilDiv(low - start, step);
-        to = ceilDiv(high - start, step);
+    if (s.step > 0) {
+        from = ceilDiv(low - start, s.step, s.inverse);
+        to = ceilDiv(high - start, s.step, s.inverse);
     } else {
-        from = ceilDiv(start - high + 1, -step);
-        to = ceilDiv(start - low + 1, -step);
+        from = ceilDiv(start - high + 1, -s.step, s.inverse);
+        to = ceilDiv(start - low + 1, -s.step, s.inverse);
     }
     first = std::max(first, from);
     last = std::min(last, to);
@@ -95,18 +124,19 @@ template <int Mode>
 void fill(const SDL_Surface* pixels, const SDL_Rect& src, SDL_Surface* target, const SDL_Rect& area,
           const Mapping& map, const Tint& tint) {
     const int64_t duX = std::llround(map.uPerX * 65536.0), dvX = std::llround(map.vPerX * 65536.0);
+    const Step uStep(duX), vStep(dvX);
     const int64_t left = int64_t(src.x) << 16, top = int64_t(src.y) << 16;
     const int64_t right = int64_t(src.x + src.w) << 16, bottom = int64_t(src.y + src.h) << 16;
     const auto* texels = static_cast<const uint8_t*>(pixels->pixels);
     const int64_t texelPitch = pixels->pitch;
     for (int y = area.y; y < area.y + area.h; ++y) {
         double cy = y + 0.5, cx = area.x + 0.5;
-        int64_t u = std::llround((map.u0 + map.uPerX * cx + map.uPerY * cy) * 65536.0);
-        int64_t v = std::llround((map.v0 + map.vPerX * cx + map.vPerY * cy) * 65536.0);
+        int64_t u = roundHalfAway((map.u0 + map.uPerX * cx + map.uPerY * cy) * 65536.0);
+        int64_t v = roundHalfAway((map.v0 + map.vPerX * cx + map.vPerY * cy) * 65536.0);
         // Only the stretch of the row that falls inside the source rectangle is visited.
         int64_t first = 0, last = area.w;
-        narrowSteps(u, duX, left, right, first, last);
-        narrowSteps(v, dvX, top, bottom, first, last);
+        narrowSteps(u, uStep, left, right, first, last);
+        narrowSteps(v, vStep, top, bottom, first, last);
         if (first >= last) continue;
         u += first * duX;
         v += first * dvX;
