@@ -85,9 +85,10 @@ LevelPtr boardLevel(const std::string& kinds, const Grid& tiles, const Grid& chi
     return LoadLevel(path);
 }
 
-// Gold and collect counts no run can reach: the level is never won, whatever the bombs clear.
+// Gold and collect counts a benchmark run does not reach (a win is reported as an error): the
+// level stays in play, whatever the bombs clear.
 LevelPtr restingLevel() {
-    const std::string never = "1000000";
+    const std::string never = "999";
     return boardLevel("1 2 3 4 5 6", cells(true), oneMove(),
                       never + " " + never + " " + never + " " + never + " " + never + " " + never);
 }
@@ -203,6 +204,8 @@ std::shared_ptr<TMainGame> openGameScreen(benchmark::State& state) {
     game->setup();
     game->SetData(restingLevel());
     game->_prepareBackGround();
+    // As when the intro has ended: the panel with its counters, clock and cash has slid in.
+    game->perCash = game->perTile = game->perTime = game->perCounter = 1;
     if (!checkResting(state, *game)) return nullptr;
     return game;
 }
@@ -245,20 +248,30 @@ void launchBombs(TMainGame& game) {
 }
 
 // The heavy frame: the board bomb spins in for 100 frames and hits the whole board while the
-// chip bombs dive in one after another until about frame 130. Whenever the last bomb has
-// exploded a new set is launched at the start of the next frame, so every measured frame has
-// bombs in flight, the board bomb's hits and the refill after them, with their particles.
+// chip bombs dive in one after another until frame 130. Whenever the last bomb has exploded a
+// new set is launched at the start of the next frame, so every frame has bombs in flight, the
+// board bomb's hits and the refill after them, with their particles. The first set lands on a
+// quiet board; from the second on the particles of the set before are still alive, so one whole
+// set is played before timing starts, and the timed run covers four whole sets of 131 frames.
+constexpr int kFramesPerLaunch = 131;
+
 void BM_WholeFrameDuringBombs(benchmark::State& state) {
     auto game = openGameScreen(state);
     if (!game) return;
     int launches = 0;
-    double particles = 0;
-    for (auto _ : state) {
+    auto heavyFrame = [&] {
         if (bombList.empty()) {
             launchBombs(*game);
             ++launches;
         }
         wholeFrame(*game);
+    };
+    while (launches < 2)
+        heavyFrame();
+    launches = 1;
+    double particles = 0;
+    for (auto _ : state) {
+        heavyFrame();
         particles += defaultParticles()->count();
     }
     state.counters["launches"] = launches;
@@ -266,7 +279,7 @@ void BM_WholeFrameDuringBombs(benchmark::State& state) {
     if (game->state != TMainGame::STATE_NORMAL) state.SkipWithError("the level was won under the bombs");
     closeGameScreen();
 }
-BENCHMARK(BM_WholeFrameDuringBombs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeFrameDuringBombs)->Unit(benchmark::kMillisecond)->Iterations(4 * kFramesPerLaunch);
 
 } // namespace
 

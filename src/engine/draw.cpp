@@ -53,16 +53,17 @@ void fillQuad(SDL_Renderer* renderer, const SDL_FPoint (&corners)[4]) {
 
 bool softwareRaster = true;
 
-// Images under the software renderer are drawn by SDL or by the engine from their pixels.
-void drawImageQuad(Image& image, const SDL_Rect& src, double x, double y, double x0, double y0, double w,
-                   double h) {
+// Images under the software renderer are drawn by SDL or by the engine from their pixels;
+// visible is the part of src that is not fully transparent.
+void drawImageQuad(Image& image, const SDL_Rect& src, const SDL_Rect& visible, double x, double y, double x0,
+                   double y0, double w, double h) {
     // SDL's own blits are faster for plain unscaled copies and alpha blending; the engine's
     // pass wins as soon as the image is rotated, scaled or lit.
     const DrawState& s = drawState();
     bool plain = s.rotation == 0.0 && std::abs(s.scaleX) == 1.0 && std::abs(s.scaleY) == 1.0 && w == src.w &&
                  h == src.h && (s.blend == BLEND_ALPHA || s.blend == BLEND_MASK || s.blend == BLEND_SOLID);
     if (softwareRaster && video::isSoftware() && !plain &&
-        softraster::drawQuad(image.pixels(), src, x, y, x0, y0, w, h))
+        softraster::drawQuad(image.pixels(), src, visible, x, y, x0, y0, w, h))
         return;
     drawTextureQuad(image.texture(), src, x, y, x0, y0, w, h);
 }
@@ -223,12 +224,14 @@ void resetDrawState() {
 void drawImage(const ImagePtr& image, double x, double y, int frame) {
     if (!image) return;
     const SDL_Rect& src = image->frame(frame);
-    drawImageQuad(*image, src, x, y, -image->handleX, -image->handleY, src.w, src.h);
+    drawImageQuad(*image, src, image->visiblePart(frame), x, y, -image->handleX, -image->handleY, src.w,
+                  src.h);
 }
 
 void drawImageRect(const ImagePtr& image, double x, double y, double w, double h, int frame) {
     if (!image) return;
-    drawImageQuad(*image, image->frame(frame), x, y, -image->handleX, -image->handleY, w, h);
+    drawImageQuad(*image, image->frame(frame), image->visiblePart(frame), x, y, -image->handleX,
+                  -image->handleY, w, h);
 }
 
 void drawSubImageRect(const ImagePtr& image, double x, double y, double w, double h, double sx, double sy,
@@ -244,7 +247,9 @@ void drawSubImageRect(const ImagePtr& image, double x, double y, double w, doubl
     SDL_Rect src{cell.x + static_cast<int>(left), cell.y + static_cast<int>(top),
                  static_cast<int>(right - left), static_cast<int>(bottom - top)};
     double x0 = (left - sx - handleX) * stretchX, y0 = (top - sy - handleY) * stretchY;
-    drawImageQuad(*image, src, x, y, x0, y0, (right - left) * stretchX, (bottom - top) * stretchY);
+    SDL_Rect visible{src.x, src.y, 0, 0};
+    SDL_IntersectRect(&src, &image->visiblePart(frame), &visible);
+    drawImageQuad(*image, src, visible, x, y, x0, y0, (right - left) * stretchX, (bottom - top) * stretchY);
 }
 
 void drawRect(double x, double y, double w, double h, bool filled) {

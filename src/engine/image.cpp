@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/files.h"
 #include "engine/image_data.h"
 #include "engine/log.h"
@@ -85,6 +87,22 @@ Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags)
     for (int y = 0; y < pixels_->h; ++y)
         for (int x = 0; x < pixels_->w; ++x)
             alpha_[static_cast<size_t>(y) * stripWidth_ + x] = argbAt(pixels_.get(), x, y) >> 24;
+    for (const SDL_Rect& cell : frames_)
+        visibleParts_.push_back(visiblePartOf(cell));
+}
+
+SDL_Rect Image::visiblePartOf(const SDL_Rect& cell) const {
+    int left = cell.x + cell.w, right = cell.x, top = cell.y + cell.h, bottom = cell.y;
+    for (int y = cell.y; y < cell.y + cell.h; ++y)
+        for (int x = cell.x; x < cell.x + cell.w; ++x)
+            if (alpha_[static_cast<size_t>(y) * stripWidth_ + x] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (left >= right) return {cell.x, cell.y, 0, 0};
+    return {left, top, right - left, bottom - top};
 }
 
 Image::~Image() {
@@ -108,6 +126,10 @@ SDL_Texture* Image::texture() {
     SDL_SetTextureScaleMode(texture_, flags_ & IMG_FILTERED ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     if (!(flags_ & IMG_DYNAMIC) && !video::isSoftware()) pixels_.reset();
     return texture_;
+}
+
+const SDL_Rect& Image::visiblePart(int index) const {
+    return index >= 0 && index < frameCount() ? visibleParts_[index] : visibleParts_.front();
 }
 
 Uint8 Image::alphaAt(int index, int x, int y) const {

@@ -32,13 +32,19 @@ class Image {
     // The 32-bit ARGB pixels while kept: for dynamic images, under the software renderer (which
     // draws from them) and until a texture exists.
     const SDL_Surface* pixels() const { return pixels_.get(); }
+    // The smallest part of a frame that holds every pixel not fully transparent (empty when the
+    // frame is wholly transparent): blended draws need not visit the rest.
+    const SDL_Rect& visiblePart(int index) const;
     // Alpha of pixel (x, y) of a frame; 0 outside it.
     Uint8 alphaAt(int frame, int x, int y) const;
     // ARGB of a pixel of frame 0 when the pixels are kept (dynamic images), else 0.
     Uint32 pixelAt(int x, int y) const;
 
   private:
+    SDL_Rect visiblePartOf(const SDL_Rect& cell) const;
+
     std::vector<SDL_Rect> frames_;
+    std::vector<SDL_Rect> visibleParts_;
     int width_ = 0;
     int height_ = 0;
     int flags_ = 0;

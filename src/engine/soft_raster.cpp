@@ -120,6 +120,7 @@ void narrowSteps(int64_t start, const Step& s, int64_t low, int64_t high, int64_
     last = std::min(last, to);
 }
 
+// Blends the pixels of area whose texel falls inside src (the texels the draw may show).
 template <int Mode>
 void fill(const SDL_Surface* pixels, const SDL_Rect& src, SDL_Surface* target, const SDL_Rect& area,
           const Mapping& map, const Tint& tint) {
@@ -156,8 +157,8 @@ bool takesArgb(const SDL_Surface* surface) {
 
 } // namespace
 
-bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, double x, double y, double x0, double y0,
-              double w, double h) {
+bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, const SDL_Rect& visible, double x, double y,
+              double x0, double y0, double w, double h) {
     SDL_Renderer* renderer = video::renderer();
     SDL_Surface* target = renderer ? SDL_GetWindowSurface(video::window()) : nullptr;
     if (!takesArgb(target) || !pixels) return false;
@@ -173,17 +174,38 @@ bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, double x, double y
     SDL_RenderGetViewport(renderer, &viewport);
     SDL_RenderGetClipRect(renderer, &clip);
     double px = x + s.originX + viewport.x, py = y + s.originY + viewport.y;
+    // A blended draw shows nothing of its fully transparent texels, so only the screen pixels
+    // over the visible part are visited; a solid one writes every texel.
+    const bool solid = sdlBlendMode(s.blend) == SDL_BLENDMODE_NONE;
+    const SDL_Rect& shown = solid ? src : visible;
+    if (shown.w <= 0 || shown.h <= 0) return true;
 
-    // Bounds of the quad in real pixels, inside the clip rectangle and the surface.
-    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
-    for (auto [lx, ly] : {std::pair{x0, y0}, {x0 + w, y0}, {x0, y0 + h}, {x0 + w, y0 + h}}) {
-        double rx = (px + m00 * lx + m01 * ly) * scaleX, ry = (py + m10 * lx + m11 * ly) * scaleY;
-        minX = std::min(minX, rx), maxX = std::max(maxX, rx);
-        minY = std::min(minY, ry), maxY = std::max(maxY, ry);
-    }
-    SDL_Rect bounds{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)), 0, 0};
-    bounds.w = static_cast<int>(std::ceil(maxX)) - bounds.x;
-    bounds.h = static_cast<int>(std::ceil(maxY)) - bounds.y;
+    // Real pixels covered by the local rectangle (lx0, ly0)-(lx1, ly1), by its corners.
+    auto boundsOf = [&](double lx0, double ly0, double lx1, double ly1) {
+        double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+        for (auto [lx, ly] : {std::pair{lx0, ly0}, {lx1, ly0}, {lx0, ly1}, {lx1, ly1}}) {
+            double rx = (px + m00 * lx + m01 * ly) * scaleX, ry = (py + m10 * lx + m11 * ly) * scaleY;
+            minX = std::min(minX, rx), maxX = std::max(maxX, rx);
+            minY = std::min(minY, ry), maxY = std::max(maxY, ry);
+        }
+        SDL_Rect bounds{static_cast<int>(std::floor(minX)), static_cast<int>(std::floor(minY)), 0, 0};
+        bounds.w = static_cast<int>(std::ceil(maxX)) - bounds.x;
+        bounds.h = static_cast<int>(std::ceil(maxY)) - bounds.y;
+        return bounds;
+    };
+    // The rows of the whole quad, narrowed to those of the shown part widened by a pixel (so
+    // that no pixel whose centre maps into it is left out), inside the clip rectangle and the
+    // surface. The columns stay those of the whole quad: each row walks its texels from the
+    // quad's left edge, and the walk clips itself to the shown part.
+    SDL_Rect bounds = boundsOf(x0, y0, x0 + w, y0 + h);
+    const double perTexelX = w / src.w, perTexelY = h / src.h;
+    const double sx0 = x0 + (shown.x - src.x) * perTexelX, sy0 = y0 + (shown.y - src.y) * perTexelY;
+    const SDL_Rect rows = boundsOf(sx0, sy0, sx0 + shown.w * perTexelX, sy0 + shown.h * perTexelY);
+    const int top = std::max(bounds.y, rows.y - 1),
+              bottom = std::min(bounds.y + bounds.h, rows.y + rows.h + 1);
+    if (top >= bottom) return true;
+    bounds.y = top;
+    bounds.h = bottom - top;
     if (SDL_RectEmpty(&clip)) clip = {0, 0, viewport.w, viewport.h};
     SDL_Rect limit{static_cast<int>(std::lround((clip.x + viewport.x) * scaleX)),
                    static_cast<int>(std::lround((clip.y + viewport.y) * scaleY)),
@@ -211,16 +233,16 @@ bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, double x, double y
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     switch (sdlBlendMode(s.blend)) {
     case SDL_BLENDMODE_NONE:
-        fill<SDL_BLENDMODE_NONE>(pixels, src, target, area, map, tint);
+        fill<SDL_BLENDMODE_NONE>(pixels, shown, target, area, map, tint);
         break;
     case SDL_BLENDMODE_ADD:
-        fill<SDL_BLENDMODE_ADD>(pixels, src, target, area, map, tint);
+        fill<SDL_BLENDMODE_ADD>(pixels, shown, target, area, map, tint);
         break;
     case SDL_BLENDMODE_MUL:
-        fill<SDL_BLENDMODE_MUL>(pixels, src, target, area, map, tint);
+        fill<SDL_BLENDMODE_MUL>(pixels, shown, target, area, map, tint);
         break;
     default:
-        fill<SDL_BLENDMODE_BLEND>(pixels, src, target, area, map, tint);
+        fill<SDL_BLENDMODE_BLEND>(pixels, shown, target, area, map, tint);
         break;
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

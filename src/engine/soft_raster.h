@@ -9,9 +9,10 @@ namespace engine::softraster {
 
 // Draws src of the 32-bit ARGB pixels as the local quad (x0, y0)-(x0 + w, y0 + h), scaled and
 // rotated about the local origin placed at (x, y) + origin, with the colour, alpha, blend and
-// viewport of the drawing state. False when the window surface cannot take it (then the caller
-// uses the renderer).
-bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, double x, double y, double x0, double y0,
-              double w, double h);
+// viewport of the drawing state. visible is the part of src outside which every pixel is fully
+// transparent: blended draws visit only the screen pixels over it. False when the window
+// surface cannot take it (then the caller uses the renderer).
+bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, const SDL_Rect& visible, double x, double y,
+              double x0, double y0, double w, double h);
 
 } // namespace engine::softraster

@@ -44,6 +44,35 @@ TEST_P(Draw, RotatedScaledHandledImageLandsWhereItShould) {
     h.capture("rotated_scaled_handled");
 }
 
+// Blended draws visit only the part of a picture that is not transparent: pixels at the far
+// corners of that part still land where the whole picture puts them.
+TEST_P(Draw, OpaqueCornersOfAMostlyTransparentPictureLandWhereTheyShould) {
+    sqtest::Harness h;
+    // 40 x 20, transparent but for two 4 x 4 red blocks at opposite corners.
+    auto image = sqtest::makeImage(40, 20, [](int x, int y) {
+        bool topLeft = x >= 2 && x < 6 && y >= 1 && y < 5,
+             bottomRight = x >= 34 && x < 38 && y >= 14 && y < 18;
+        return topLeft || bottomRight ? kRed : 0u;
+    });
+    engine::setImageHandle(image, 10, 5);
+    for (int blend : {engine::BLEND_ALPHA, engine::BLEND_LIGHT}) {
+        h.runFrames(1, [&] {
+            engine::setBlend(blend);
+            engine::setScale(2, 2);
+            engine::setRotation(90);
+            engine::drawImage(image, 300, 200);
+        });
+        // Clockwise by 90 degrees: image (u, v) lands on (300 - 2 (v - 5), 200 + 2 (u - 10)), so
+        // the blocks cover x 300..307, y 184..191 and x 274..281, y 248..255. Their outermost
+        // pixels are lit (SDL's filtering softens them), their middles fully red.
+        for (auto [x, y] : {std::pair{307, 184}, {300, 191}, {281, 248}, {274, 255}})
+            EXPECT_GT(h.pixel(x, y).r, 0) << blend << " at " << x << ", " << y;
+        EXPECT_EQ(h.pixel(304, 188), Rgb(255, 0, 0)) << blend;
+        EXPECT_EQ(h.pixel(278, 252), Rgb(255, 0, 0)) << blend;
+        EXPECT_EQ(h.pixel(290, 220), Rgb(0, 0, 0)) << blend; // the transparent middle
+    }
+}
+
 TEST_P(Draw, NegativeScaleMirrorsAboutTheHandle) {
     sqtest::Harness h;
     auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
