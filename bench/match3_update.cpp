@@ -268,7 +268,7 @@ void BM_WholeFrameDuringBombs(benchmark::State& state) {
     };
     while (launches < 2)
         heavyFrame();
-    launches = 1;
+    launches = 1; // the timed run counts the sets it sees, the one in flight included
     double particles = 0;
     for (auto _ : state) {
         heavyFrame();
