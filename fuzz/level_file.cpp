@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "effects/fantom.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "match3/bomb.h"
@@ -42,7 +43,8 @@ void playOneSecond(TMainGame& game) {
         mouse.y = 300.0f;
         mouse.leftPressed = frame == 5 ? 1 : 0;
         mouse.leftHolded = frame >= 5 && frame < 12 ? 1 : 0;
-        game._update_STATE_Normal();
+        game._updateState();
+        UpdateFantoms();
         UpdateDrawBombs();
     }
 }
@@ -69,11 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto game = std::make_shared<TMainGame>();
     mainGame = game;
     game->SetData(LoadLevel("level.txt"));
+    game->state = TMainGame::STATE_NORMAL;
     playOneSecond(*game);
     game->level->Save("saved.txt");
     game->SetData(LoadLevel("saved.txt"));
+    game->state = TMainGame::STATE_NORMAL;
     playOneSecond(*game);
     game->SetData(nullptr);
+    fantoms().clear();
     mainGame = nullptr;
     return 0;
 }

@@ -19,12 +19,16 @@ int truncToInt(double value) {
 
 namespace {
 
-int clampSide(int value, const char* what) {
-    const int held = std::clamp(value, 0, TLevel::maxSide);
+int heldWithin(int value, int low, int high, const char* what) {
+    const int held = std::clamp(value, low, high);
     if (held != value)
         engine::debugLog(std::string("Level ") + what + " " + std::to_string(value) + " held to " +
                          std::to_string(held));
     return held;
+}
+
+int clampSide(int value, const char* what) {
+    return heldWithin(value, 0, TLevel::maxSide, what);
 }
 
 int knownCellKind(int id, int r, int c) {
@@ -77,9 +81,10 @@ void TLevel::_loadData(const TRCMFile& file) {
     }
     readSize(file);
     backgroundUrl = file.getString("level::data::background");
-    g = truncToInt(file.getFloat("level::data::time", 0));
-    m = truncToInt(file.getFloat("level::data::time", 1));
-    s = truncToInt(file.getFloat("level::data::time", 2));
+    // The clock of a level in progress counts on from here, so it must hold a real time.
+    g = heldWithin(truncToInt(file.getFloat("level::data::time", 0)), 0, maxHours, "clock hours");
+    m = heldWithin(truncToInt(file.getFloat("level::data::time", 1)), 0, 59, "clock minutes");
+    s = heldWithin(truncToInt(file.getFloat("level::data::time", 2)), 0, 59, "clock seconds");
     tilesAtStart = truncToInt(file.getFloat("level::data::tilesAtStart"));
 }
 

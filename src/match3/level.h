@@ -24,6 +24,8 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
     static constexpr int cellSize = 48;
     // A side longer than this does not fit the design screen; bigger sizes are clamped.
     static constexpr int maxSide = 20;
+    // A loaded level clock never starts beyond this many hours.
+    static constexpr int maxHours = 9999;
 
     engine::ImagePtr background;
     std::string backgroundUrl;

@@ -145,6 +145,9 @@ TEST_F(Level, DamagedFilesNeverCrashAndSayWhatWasMended) {
         {"level { data { size = 1, 2\n availableChips = \"1\"\n } tile { row0 = 0, 1\n } chips { row0 = 1, "
          "1\n } }",
          1, 2, "Level chip on the hole (0, 0) dropped"},
+        // The clock counts on from a saved time: a huge one would overflow on the next second.
+        {"level { data { size = 1, 1\n time = -5, 99, 2147483647\n } }", 1, 1,
+         "Level clock seconds 2147483647 held to 59"},
     };
     int n = 0;
     for (const auto& test : cases) {
