@@ -36,7 +36,9 @@ constexpr int keyW = 87;
 constexpr int timeBonusByMinute[8] = {5000, 2000, 1000, 500, 250, 100, 50, 10};
 
 std::string twoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value >= 0 && value < 10) text.insert(text.begin(), '0');
+    return text;
 }
 
 double sinDegrees(double degrees) {

@@ -17,7 +17,8 @@ void put32(std::vector<unsigned char>& out, uint32_t v) {
         out.push_back((v >> (8 * i)) & 255);
 }
 void putTag(std::vector<unsigned char>& out, const char* tag) {
-    out.insert(out.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<unsigned char>(tag[i]));
 }
 
 int16_t toPcm(float v) {

@@ -269,7 +269,7 @@ void landLayer(cairo_t* cr, const SceneStyle& s, int w, int h, int layer, int la
     }
 }
 
-void mist(cairo_t* cr, const SceneStyle& s, int w, int h, double y, double alpha) {
+void mist(cairo_t* cr, const SceneStyle& s, int w, double y, double alpha) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 50, 0, y + 50);
     cairo_pattern_add_color_stop_rgba(g, 0, s.skyHorizon.r, s.skyHorizon.g, s.skyHorizon.b, 0);
     cairo_pattern_add_color_stop_rgba(g, 0.5, s.skyHorizon.r, s.skyHorizon.g, s.skyHorizon.b, alpha);
@@ -358,7 +358,7 @@ void paintScene(Canvas& canvas, const SceneStyle& s) {
     const int layers = 4;
     for (int layer = 0; layer < layers; ++layer) {
         landLayer(cr, s, w, h, layer, layers, noise, rng);
-        if (layer < layers - 1) mist(cr, s, w, h, h * (0.56 + layer * 0.1), 0.22);
+        if (layer < layers - 1) mist(cr, s, w, h * (0.56 + layer * 0.1), 0.22);
         if (s.land == Land::Water && layer == 1) water(cr, s, w, h, rng);
         if (s.land == Land::Water && layer == 1) break;
     }
