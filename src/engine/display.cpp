@@ -10,6 +10,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/sdl_handles.h"
+#include "engine/software_gl.h"
 #include "engine/text_cache.h"
 #include "engine/video.h"
 
@@ -39,6 +40,15 @@ double preciseNowMs() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// Replaces a renderer that OpenGL draws on the processor by SDL's software renderer, whose
+// pictures the engine rasterises itself, presented straight to the window without OpenGL.
+void useOwnSoftwareRenderer() {
+    debugLog("The graphics driver draws on the processor: the game draws with its own software renderer");
+    SDL_DestroyRenderer(display.renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    display.renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 bool createWindowAndRenderer(int width, int height) {
     Uint32 flags = SDL_WINDOW_SHOWN | (display.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -49,6 +59,9 @@ bool createWindowAndRenderer(int width, int height) {
     }
     display.renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!display.renderer) display.renderer = SDL_CreateRenderer(display.window, -1, 0);
+    // A renderer the player chose (SDL_RENDER_DRIVER) is kept.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && drawsWithSoftwareOpenGL(display.renderer))
+        useOwnSoftwareRenderer();
     if (!display.renderer) {
         debugLog(std::string("Cannot create the renderer : ") + SDL_GetError());
         SDL_DestroyWindow(display.window);
