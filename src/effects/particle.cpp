@@ -246,11 +246,7 @@ void UpdateDrawParticles(const ParticleListPtr& list) {
         particle->update();
         particle->draw();
     });
-    engine::setScale(1, 1);
-    engine::setBlend(engine::BLEND_ALPHA);
-    engine::setColor(255, 255, 255);
-    engine::setAlpha(1);
-    engine::setRotation(0);
+    engine::setPlainDrawing();
 }
 
 void ClearParticles(const ParticleListPtr& list) {

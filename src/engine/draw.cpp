@@ -216,6 +216,15 @@ void setSoftwareRaster(bool on) {
     softwareRaster = on;
 }
 
+void setPlainDrawing() {
+    DrawState& state = drawState();
+    state.red = state.green = state.blue = 255;
+    state.alpha = 1.0;
+    state.blend = BLEND_ALPHA;
+    state.rotation = 0.0;
+    state.scaleX = state.scaleY = 1.0;
+}
+
 void resetDrawState() {
     drawState() = DrawState{};
     applyViewport();

@@ -33,6 +33,9 @@ int clearGreen();
 int clearBlue();
 void setFont(const FontPtr& font); // nullptr selects the default font
 FontPtr getFont();
+// White, alpha 1, alpha blending, no rotation, scale 1: where most drawing starts from. The
+// origin, viewport, clear colour and font stay as they are.
+void setPlainDrawing();
 // Back to the start state: white, alpha 1, alpha blending, no rotation, scale 1, origin 0,
 // whole viewport, black clear colour, default font.
 void resetDrawState();

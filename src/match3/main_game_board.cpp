@@ -34,14 +34,6 @@ engine::ImagePtr loadPiece(const FramePiece& piece) {
     return image;
 }
 
-void resetDrawing() {
-    engine::setColor(255, 255, 255);
-    engine::setAlpha(1);
-    engine::setRotation(0);
-    engine::setBlend(engine::BLEND_ALPHA);
-    engine::setScale(1, 1);
-}
-
 } // namespace
 
 void TMainGame::_setupFrames() {
@@ -74,7 +66,7 @@ void TMainGame::_prepareBackGround() {
 }
 
 void TMainGame::_drawBack() {
-    resetDrawing();
+    engine::setPlainDrawing();
     engine::drawImage(background, 0, 0);
 }
 
@@ -97,7 +89,7 @@ void TMainGame::_drawChain() {
 
 void TMainGame::_drawLevel() {
     if (!level) return;
-    resetDrawing();
+    engine::setPlainDrawing();
     _drawFrame();
     _drawTiles();
     _drawChips();
@@ -240,5 +232,5 @@ void TMainGame::_drawFrame() {
         _drawFrameInner_RightDown(*cell);
         _drawFrameInner_LeftDown(*cell);
     }
-    resetDrawing();
+    engine::setPlainDrawing();
 }

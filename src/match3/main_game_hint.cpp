@@ -61,11 +61,7 @@ void TMainGame::Shuffle() {
 }
 
 void TMainGame::_drawHint() {
-    engine::setColor(255, 255, 255);
-    engine::setAlpha(1);
-    engine::setRotation(0);
-    engine::setBlend(engine::BLEND_ALPHA);
-    engine::setScale(1, 1);
+    engine::setPlainDrawing();
     // The hint may remove itself while drawn; hold it for the call.
     if (const HintPtr shown = hint) shown->draw();
 }

@@ -294,11 +294,7 @@ void TMainGame::_drawMyText(const std::string& text, int x, int y, int r, int g,
 
 void TMainGame::_drawPanel() {
     if (!currentProfile && profileManager) currentProfile = profileManager->CreateStartProfile();
-    engine::setColor(255, 255, 255);
-    engine::setBlend(engine::BLEND_ALPHA);
-    engine::setAlpha(1);
-    engine::setRotation(0);
-    engine::setScale(1, 1);
+    engine::setPlainDrawing();
     const int h = engine::imageHeight(panel);
     const double o = -h + h * sinDegrees(90.0 * perCounter);
     engine::drawImage(panel, 512, o);

@@ -210,9 +210,5 @@ void TMainGame::_drawPowerUps() {
         if (button) button->draw();
     for (auto& button : powerUp)
         if (button) button->drawPopUp();
-    engine::setScale(1, 1);
-    engine::setAlpha(1);
-    engine::setBlend(engine::BLEND_ALPHA);
-    engine::setRotation(0);
-    engine::setColor(255, 255, 255);
+    engine::setPlainDrawing();
 }

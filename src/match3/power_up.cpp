@@ -19,14 +19,6 @@ constexpr int buttonLeft[4] = {97, 314, 536, 755};
 // Where each button's stand sits relative to the button's top-left corner.
 constexpr int coverOffset[4][2] = {{-24, 121}, {-17, 104}, {-3, 126}, {-6, 117}};
 
-void resetDrawing() {
-    engine::setColor(255, 255, 255);
-    engine::setAlpha(1);
-    engine::setBlend(engine::BLEND_ALPHA);
-    engine::setRotation(0);
-    engine::setScale(1, 1);
-}
-
 void drawGlow(const engine::ImagePtr& image, float x, float y, float alpha) {
     engine::setBlend(engine::BLEND_LIGHT);
     engine::setAlpha(alpha);
@@ -75,7 +67,7 @@ void TPowerUp::update() {
 
 void TPowerUp::draw() {
     if (!visible) return;
-    resetDrawing();
+    engine::setPlainDrawing();
     engine::drawImage(powerUpCoverImage, x + coverOffset[n][0], y + coverOffset[n][1]);
     engine::drawImage(img, x, y);
     const TDim& lock = powerUpLockPos[static_cast<size_t>(n)];

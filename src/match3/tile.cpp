@@ -21,14 +21,6 @@ engine::ImagePtr loadCentred(const std::string& path, int flags) {
     return image;
 }
 
-void plainDrawState() {
-    engine::setColor(255, 255, 255);
-    engine::setScale(1, 1);
-    engine::setRotation(0);
-    engine::setAlpha(1);
-    engine::setBlend(engine::BLEND_ALPHA);
-}
-
 } // namespace
 
 void loadTileImages() {
@@ -58,12 +50,12 @@ void TTile::_drawChip() {
 
 void TTile::_drawBorder() {
     if (id == KIND_NONE || _fantom) return;
-    plainDrawState();
+    engine::setPlainDrawing();
     engine::drawImage(tileFrameImage, drawX, drawY);
 }
 
 void TTile::_drawBasic() {
-    plainDrawState();
+    engine::setPlainDrawing();
     engine::drawImage(tileImages[static_cast<size_t>(id - 1)], drawX, drawY);
 }
 
@@ -75,7 +67,7 @@ void TTile::_drawDestroying() {
         destrP = 1;
     }
     const double fading = engine::sinDeg((1 - destrP) * 90);
-    plainDrawState();
+    engine::setPlainDrawing();
     engine::setAlpha(fading);
     engine::setScale(1 + 0.3 * fading, 1 + 0.3 * fading);
     engine::drawImage(tileImages[1], drawX, drawY);
@@ -83,36 +75,36 @@ void TTile::_drawDestroying() {
     engine::setBlend(engine::BLEND_LIGHT);
     engine::setAlpha(engine::sinDeg(destrP * 180));
     engine::drawImage(tileImages[1], drawX, drawY);
-    plainDrawState();
+    engine::setPlainDrawing();
 }
 
 void TTile::_drawBlask() {
     if (blaskP == 0) return;
-    plainDrawState();
+    engine::setPlainDrawing();
     engine::setBlend(engine::BLEND_LIGHT);
     engine::setAlpha(engine::sinDeg(blaskP * 90));
     engine::drawImage(tileImages[static_cast<size_t>(id - 1)], drawX, drawY);
-    plainDrawState();
+    engine::setPlainDrawing();
 }
 
 void TTile::_drawOver() {
     if (!mainGame || mainGame->over != this) return;
-    plainDrawState();
+    engine::setPlainDrawing();
     engine::setBlend(engine::BLEND_LIGHT);
     engine::setAlpha(0.25);
     engine::drawImage(tileImages[static_cast<size_t>(id - 1)], drawX, drawY);
-    plainDrawState();
+    engine::setPlainDrawing();
 }
 
 void TTile::_drawChests() {
     if (_fantom || chest == 0) return;
-    plainDrawState();
+    engine::setPlainDrawing();
     engine::drawImage(chestImage, drawX, drawY);
 }
 
 void TTile::_drawChains() {
     if (_fantom || chain == 0) return;
-    plainDrawState();
+    engine::setPlainDrawing();
     engine::drawImage(chainImages[static_cast<size_t>(chain - 1)], drawX, drawY);
 }
 

@@ -56,11 +56,7 @@ void TLoadingScreen::drawProgress() {
 }
 
 void TLoadingScreen::draw2() {
-    engine::setAlpha(1);
-    engine::setBlend(engine::BLEND_ALPHA);
-    engine::setRotation(0);
-    engine::setScale(1, 1);
-    engine::setColor(255, 255, 255);
+    engine::setPlainDrawing();
     engine::drawImage(background, 0, 0);
     engine::drawImage(bar0, 512 - engine::imageWidth(bar0) / 2, 700);
     drawProgress();

@@ -35,11 +35,7 @@ void TMouse::draw() {
         return;
     }
     engine::hidePointer();
-    engine::setScale(1, 1);
-    engine::setAlpha(1);
-    engine::setRotation(0);
-    engine::setBlend(engine::BLEND_ALPHA);
-    engine::setColor(255, 255, 255);
+    engine::setPlainDrawing();
     if (cursorImage) engine::drawImage(cursorImage, x, y);
 }
 

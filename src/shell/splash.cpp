@@ -47,11 +47,7 @@ void TSplash::update() {
 }
 
 void TSplash::draw() {
-    engine::setColor(255, 255, 255);
-    engine::setScale(1, 1);
-    engine::setBlend(engine::BLEND_ALPHA);
-    engine::setRotation(0);
-    engine::setAlpha(1);
+    engine::setPlainDrawing();
     if (actN < 0 || actN >= static_cast<int>(images.size())) return;
     engine::drawImage(images[actN], 0, 0);
     engine::setColor(0, 0, 0);

@@ -23,11 +23,7 @@ bool altDown() {
 }
 
 void drawPauseText() {
-    engine::setColor(255, 255, 255);
-    engine::setAlpha(1);
-    engine::setBlend(engine::BLEND_ALPHA);
-    engine::setScale(1, 1);
-    engine::setRotation(0);
+    engine::setPlainDrawing();
     engine::setFont(pauseFont);
     const int x = 512 - engine::textWidth(pauseText) / 2;
     const int y = 384 - engine::textHeight() / 2;
