@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
+#include "core/globals.h"
 #include "effects/chip_bursts.h"
 #include "effects/particle.h"
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/random.h"
-#include "shell/globals.h"
 
 namespace {
 

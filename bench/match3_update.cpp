@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/delta_time.h"
+#include "core/globals.h"
+#include "core/system_step.h"
 #include "effects/caption.h"
 #include "effects/particle.h"
 #include "engine/clock.h"
@@ -21,9 +24,6 @@
 #include "match3/main_game.h"
 #include "match3/tile.h"
 #include "screens/profile.h"
-#include "shell/delta_time.h"
-#include "shell/globals.h"
-#include "shell/system_step.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ std::shared_ptr<TMainGame> startGame(LevelPtr (*makeLevel)()) {
     makeChipKinds();
     auto game = std::make_shared<TMainGame>();
     mainGame = game;
-    game->SetData(makeLevel());
+    game->SetData(makeLevel(), nullptr);
     return game;
 }
 
@@ -202,7 +202,7 @@ std::shared_ptr<TMainGame> openGameScreen(benchmark::State& state) {
     LoadCaptionImages();
     TParticle::setup();
     game->setup();
-    game->SetData(restingLevel());
+    game->SetData(restingLevel(), nullptr);
     game->_prepareBackGround();
     // As when the intro has ended: the panel with its counters, clock and cash has slid in.
     game->perCash = game->perTile = game->perTime = game->perCounter = 1;

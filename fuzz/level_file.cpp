@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "core/globals.h"
 #include "effects/fantom.h"
 #include "engine/clock.h"
 #include "engine/random.h"
@@ -18,7 +19,6 @@
 #include "match3/chip.h"
 #include "match3/level.h"
 #include "match3/main_game.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -70,14 +70,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     frameDelta = 1.0f;
     auto game = std::make_shared<TMainGame>();
     mainGame = game;
-    game->SetData(LoadLevel("level.txt"));
+    game->SetData(LoadLevel("level.txt"), nullptr);
     game->state = TMainGame::STATE_NORMAL;
     playOneSecond(*game);
     game->level->Save("saved.txt");
-    game->SetData(LoadLevel("saved.txt"));
+    game->SetData(LoadLevel("saved.txt"), nullptr);
     game->state = TMainGame::STATE_NORMAL;
     playOneSecond(*game);
-    game->SetData(nullptr);
+    game->SetData(nullptr, nullptr);
     fantoms().clear();
     mainGame = nullptr;
     return 0;

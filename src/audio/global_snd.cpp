@@ -1,18 +1,17 @@
 #include "audio/global_snd.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
+#include "core/globals.h"
+#include "core/player_settings.h"
 #include "datafile/rcm_file.h"
+#include "datafile/whole_number.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/text.h"
-#include "screens/options.h"
-#include "screens/profile.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -22,12 +21,11 @@ constexpr int maxListed = 1000;
 constexpr float fadeStep = 0.03f;
 constexpr int clickInterval = 99;
 
-// The settings have their defaults (5 of 10) until the options exist.
 int soundSetting() {
-    return options ? options->soundVol : 5;
+    return playerSettings().soundVol;
 }
 double musicVolume() {
-    return (options ? options->musicVol : 5) / 10.0;
+    return playerSettings().musicVol / 10.0;
 }
 
 // A count of entries: rounded, nothing for a missing, negative or non-numeric value.
@@ -39,12 +37,6 @@ int listCount(const TRCMFile& file, const std::string& key) {
         return maxListed;
     }
     return static_cast<int>(std::lround(value));
-}
-
-// Truncates toward zero; values beyond int and non-numbers give 0.
-int truncated(double value) {
-    if (!(std::fabs(value) < INT_MAX)) return 0;
-    return static_cast<int>(value);
 }
 
 bool playing(engine::Channel channel) {
@@ -71,7 +63,7 @@ void TGlobalSnd::_setupMusic() {
         const std::string key = "globalSnd::music" + std::to_string(n);
         auto piece = std::make_shared<TMusicData>();
         piece->id = file->getString(key + "::id");
-        piece->loop = truncated(file->getFloat(key + "::loop"));
+        piece->loop = readWholeNumber(*file, key + "::loop");
         piece->url = gameDir + file->getString(key + "::url");
         if (engine::fileType(piece->url) == engine::FILE_MISSING)
             engine::messageBox("NO FILE: " + piece->url);
@@ -172,11 +164,11 @@ void TGlobalSnd::playMoveSound() {
     playMySound("move-" + std::to_string(engine::randInt(0, 2)));
 }
 
-void TGlobalSnd::playLevelMusic() {
-    int n = currentProfile ? currentProfile->musicN + 1 : 1;
+void TGlobalSnd::playLevelMusic(int& rotation) {
+    int n = rotation + 1;
     // Wraps 4 to 1, and brings a damaged stored value back into the rotation.
     if (n < 1 || n > 3) n = 1;
-    if (currentProfile) currentProfile->musicN = n;
+    rotation = n;
     playMyMusic("level-" + std::to_string(n));
 }
 

@@ -4,14 +4,14 @@
 
 #include "audio/music_data.h"
 #include "audio/sound_data.h"
+#include "core/ekran.h"
 #include "engine/list.h"
 #include "engine/sound.h"
-#include "shell/ekran.h"
 
 // The sound and music manager: plays every effect and piece of music of the game by the name
 // the sound list "data/globalSnd.txt" gives it. Effects overlap; music plays one piece at a
 // time and a change of piece cross-fades from the old one to the new one. Volumes follow the
-// options; the developer flag noSound switches all loading and playing off. It is a screen
+// player's settings; the developer flag noSound switches all loading and playing off. It is a screen
 // only for its setup and per-frame update: it has no layout and no loop of its own.
 class TGlobalSnd : public TEkran {
   public:
@@ -48,8 +48,9 @@ class TGlobalSnd : public TEkran {
     void winLevel();
     // One of "move-0", "move-1", "move-2" at random.
     void playMoveSound();
-    // The next of the three level pieces in the current profile's rotation.
-    void playLevelMusic();
+    // The next of the three level pieces after the one rotation names (the player's musicN,
+    // which it moves on).
+    void playLevelMusic(int& rotation);
 
     void stopAllMusic();
     void pauseSounds();

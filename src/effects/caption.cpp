@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/log.h"
 #include "engine/maths.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -20,10 +20,6 @@ constexpr const char* captionNames[TCaption::imageCount] = {
     "/readysetgo.png", "/victory.png", "/noCash.png", "/noMoves.png", nullptr,
     "/combo1.png",     "/combo2.png",  "/combo3.png", "/combo4.png",  "/combo5.png",
 };
-
-float sinDeg(float degrees) {
-    return static_cast<float>(engine::sinDeg(degrees));
-}
 
 bool hasSlot(int number) {
     return number >= 0 && number < TCaption::imageCount && captionNames[number] != nullptr;
@@ -93,17 +89,17 @@ void TCaption::_update_START() {
     driftUp(0.25f);
     switch (count) {
     case 0:
-        sx = sy = a = sinDeg(90 * p);
-        rot = 360 * sinDeg(90 * p);
+        sx = sy = a = engine::sinDegf(90 * p);
+        rot = 360 * engine::sinDegf(90 * p);
         break;
     case 1:
         sx = sy = 1;
         rot = 0;
         break;
     default:
-        a = sinDeg(90 * (1 - p));
-        rot = 360 * sinDeg(90 * p);
-        sx = sy = 1 - sinDeg(90 * p);
+        a = engine::sinDegf(90 * (1 - p));
+        rot = 360 * engine::sinDegf(90 * p);
+        sx = sy = 1 - engine::sinDegf(90 * p);
         return;
     }
     if (done) {
@@ -116,8 +112,8 @@ void TCaption::_update_END() {
     switch (count) {
     case 0: {
         const bool done = advance(0.02f);
-        sx = sy = a = sinDeg(90 * p);
-        rot = 360 * sinDeg(90 * p);
+        sx = sy = a = engine::sinDegf(90 * p);
+        rot = 360 * engine::sinDegf(90 * p);
         driftUp(0.25f);
         if (done) {
             count = 1;
@@ -129,7 +125,7 @@ void TCaption::_update_END() {
     case 1: {
         const bool done = advance(0.025f);
         sx = sy = 1;
-        rot = -10 * sinDeg(360 * p);
+        rot = -10 * engine::sinDegf(360 * p);
         driftUp(0.25f);
         if (done) {
             count = 2;
@@ -139,9 +135,9 @@ void TCaption::_update_END() {
     }
     default:
         advance(0.02f);
-        y = 200 + (startY - 200) * (1 - sinDeg(90 * p));
-        rot = 360 * sinDeg(90 * p);
-        sx = sy = 0.5f + 0.5f * sinDeg(90 * (1 - p));
+        y = 200 + (startY - 200) * (1 - engine::sinDegf(90 * p));
+        rot = 360 * engine::sinDegf(90 * p);
+        sx = sy = 0.5f + 0.5f * engine::sinDegf(90 * (1 - p));
         break;
     }
 }
@@ -151,7 +147,7 @@ void TCaption::fadeAway(float speed, float drift) {
     sx = sy = 1;
     rot = 0;
     driftUp(drift);
-    a = 1 - sinDeg(90 * p);
+    a = 1 - engine::sinDegf(90 * p);
     if (done) destroy();
 }
 
@@ -166,18 +162,18 @@ void TCaption::_update_INFO2() {
 void TCaption::_update_SPECIAL() {
     if (count == 0) {
         const bool done = advance(0.05f);
-        rot = -180 + 180 * sinDeg(90 * p);
-        sx = 0.5f + std::fabs(0.5f * sinDeg(270 * p));
-        sy = sinDeg(90 * p);
-        a = sinDeg(90 * p);
+        rot = -180 + 180 * engine::sinDegf(90 * p);
+        sx = 0.5f + std::fabs(0.5f * engine::sinDegf(270 * p));
+        sy = engine::sinDegf(90 * p);
+        a = engine::sinDegf(90 * p);
         if (done) {
             count = 1;
             p = 0;
         }
     } else if (count == 1) {
         const bool done = advance(0.02f);
-        a = sinDeg(90 * (1 - p));
-        sx = sy = 1 + 0.2f * sinDeg(90 * p);
+        a = engine::sinDegf(90 * (1 - p));
+        sx = sy = 1 + 0.2f * engine::sinDegf(90 * p);
         if (done) {
             destroy();
             count = 2;

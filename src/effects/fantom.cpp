@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/maths.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -21,10 +21,6 @@ FantomPtr createFantom(const std::shared_ptr<TFantomCell>& tile, int delay, int 
     }
     fantoms().append(fantom);
     return fantom;
-}
-
-float sinDeg(float degrees) {
-    return static_cast<float>(engine::sinDeg(degrees));
 }
 
 } // namespace
@@ -57,16 +53,16 @@ bool TFantom::followCell() {
 void TFantom::_update_STATE_Begin() {
     if (waiting()) return;
     per = std::min(1.0f, per + 0.05f * frameDelta);
-    scale = alpha = sinDeg(90 * per);
-    rotation = 360 * sinDeg(90 * per);
+    scale = alpha = engine::sinDegf(90 * per);
+    rotation = 360 * engine::sinDegf(90 * per);
     if (per == 1.0f) Destroy();
 }
 
 void TFantom::_update_STATE_END() {
     if (waiting()) return;
     per = std::min(1.0f, per + 0.02f * frameDelta);
-    scale = alpha = 1 - sinDeg(90 * per);
-    rotation = 1 - 360 * sinDeg(90 * per);
+    scale = alpha = 1 - engine::sinDegf(90 * per);
+    rotation = 1 - 360 * engine::sinDegf(90 * per);
     if (per == 1.0f) Destroy();
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
 #include "engine/draw.h"
 #include "engine/random.h"
-#include "shell/globals.h"
 
 engine::List<TFlyingChest>& flyingChests() {
     static engine::List<TFlyingChest> list;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
 #include "effects/particle.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/maths.h"
 #include "engine/random.h"
-#include "shell/globals.h"
 
 namespace {
 

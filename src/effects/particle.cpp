@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/globals.h"
 #include "engine/clock.h"
-#include "shell/globals.h"
 
 namespace {
 

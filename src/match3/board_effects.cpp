@@ -1,7 +1,7 @@
 #include "match3/board_effects.h"
 
 #include "audio/global_snd.h"
-#include "shell/globals.h"
+#include "core/globals.h"
 
 namespace {
 

@@ -38,8 +38,6 @@ struct TBoardEffects {
     // The blast of a fired power-up chip at its cell: two flash rings and 128 sparks flying out in
     // all directions (101, bomb) or along the four axes (102, lightning).
     std::function<void(TTile& tile, int powerUpId)> powerUpBlast;
-    // Points earned on the board also go to the current profile's cash.
-    std::function<void(int amount)> addProfileCash;
     // Chain particles at (x, y) of a cell whose chain takes a hit.
     std::function<void(TTile& tile, float x, float y)> chainParticle;
     // Four widening flash rings where a board bomb lands.

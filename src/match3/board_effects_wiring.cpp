@@ -1,7 +1,6 @@
 #include "match3/board_effects_wiring.h"
 
-#include <climits>
-
+#include "core/globals.h"
 #include "effects/board_bursts.h"
 #include "effects/caption.h"
 #include "effects/chip_bursts.h"
@@ -11,8 +10,6 @@
 #include "match3/board_effects.h"
 #include "match3/chip.h"
 #include "match3/tile.h"
-#include "screens/profile.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -83,18 +80,6 @@ void chainParticle(TTile& tile, float x, float y) {
     CreatePuff(chainFragmentKind, x, y, direction, direction < 0 ? 1 : 0);
 }
 
-// Saturates instead of overflowing: a rich profile keeps its maximum rather than going negative.
-void addProfileCash(int amount) {
-    if (!currentProfile) return;
-    int& cash = currentProfile->cash;
-    if (amount > 0 && cash > INT_MAX - amount)
-        cash = INT_MAX;
-    else if (amount < 0 && cash < INT_MIN - amount)
-        cash = INT_MIN;
-    else
-        cash += amount;
-}
-
 } // namespace
 
 void connectBoardEffects() {
@@ -109,7 +94,6 @@ void connectBoardEffects() {
     };
     effects.chestFlight = [](TTile& tile) { CreateFlyingChest(chestImage, cellX(tile), cellY(tile)); };
     effects.powerUpBlast = powerUpBlast;
-    effects.addProfileCash = addProfileCash;
     effects.chainParticle = chainParticle;
     effects.bigBombBlast = [](TTile& tile) { spawnBigBombBlast(cellX(tile), cellY(tile)); };
     effects.bombTrail = spawnBombTrail;

@@ -1,16 +1,15 @@
 #include "match3/bomb.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
+#include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
+#include "engine/maths.h"
 #include "engine/random.h"
 #include "match3/board_effects.h"
 #include "match3/level.h"
 #include "match3/main_game.h"
-#include "shell/globals.h"
 
 engine::List<TBomb> bombList;
 engine::ImagePtr explosiveImage;
@@ -25,10 +24,6 @@ constexpr int trailInterval = 100;
 float advance(float per, float step) {
     const float next = per + step;
     return next > 1 - 1e-4f ? 1.0f : next;
-}
-
-float sinDegrees(float degrees) {
-    return static_cast<float>(std::sin(degrees * std::numbers::pi / 180.0));
 }
 
 } // namespace
@@ -60,7 +55,7 @@ void TBomb::_updateChipBomb() {
 void TBomb::_updateTileBomb() {
     per = advance(per, 0.01f);
     alpha = std::min(alpha + 0.1f, 1.0f);
-    rot = 360 * sinDegrees(90 * per);
+    rot = 360 * engine::sinDegf(90 * per);
     moveAlongCurve();
     generateSpecParticles();
     if (per >= 1) Destroy();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/globals.h"
 #include "datafile/rcm_file.h"
+#include "datafile/whole_number.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/log.h"
@@ -14,7 +16,6 @@
 #include "match3/m3_pair.h"
 #include "match3/main_game.h"
 #include "match3/tile.h"
-#include "shell/globals.h"
 
 std::vector<ChipPtr> chipPrototypes;
 std::array<engine::ImagePtr, maxChipKinds> chipImages;
@@ -23,7 +24,7 @@ void LoadChips() {
     auto file = loadDataFile(gameDir + "data/chips.txt");
     chipPrototypes.clear();
     chipImages.fill(nullptr);
-    int count = truncToInt(file->getFloat("chips::i"));
+    int count = readWholeNumber(*file, "chips::i");
     if (count < 0 || count > maxChipKinds) {
         engine::debugLog("Chip kinds: count " + std::to_string(count) + " held to " +
                          std::to_string(std::clamp(count, 0, maxChipKinds)));
@@ -32,7 +33,7 @@ void LoadChips() {
     for (int k = 1; k <= count; ++k) {
         const std::string path = "chips::chip" + std::to_string(k) + "::";
         auto chip = std::make_shared<TChip>();
-        chip->id = truncToInt(file->getFloat(path + "id"));
+        chip->id = readWholeNumber(*file, path + "id");
         const std::string gfx = file->getString(path + "gfx");
         if (!gfx.empty()) {
             chip->img = engine::loadImage(gameDir + gfx, engine::IMG_FILTERED | engine::IMG_MIPMAPPED);

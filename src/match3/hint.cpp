@@ -1,12 +1,11 @@
 #include "match3/hint.h"
 
-#include <cmath>
-
+#include "core/easing.h"
+#include "core/globals.h"
 #include "engine/draw.h"
+#include "engine/maths.h"
 #include "match3/main_game.h"
 #include "match3/tile.h"
-#include "shell/easing.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ void THint::draw() {
     engine::setScale(1, 1);
     engine::setBlend(engine::BLEND_ALPHA);
     engine::setAlpha(a);
-    const double s = std::sin(p * 90.0 * M_PI / 180.0);
+    const double s = engine::sinDeg(p * 90.0);
     const auto& arrow = mainGame ? mainGame->arrow : nullptr;
     engine::setRotation(rot1);
     engine::drawImage(arrow, posX1 + vx1 * s, posY1 + vy1 * s);

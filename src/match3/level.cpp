@@ -6,16 +6,10 @@
 
 #include "datafile/rcm_file.h"
 #include "datafile/strings.h"
+#include "datafile/whole_number.h"
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/random.h"
-
-int truncToInt(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
 
 namespace {
 
@@ -50,7 +44,7 @@ int knownChain(int strength, int r, int c) {
 std::vector<int> numbersOf(const std::string& text) {
     std::vector<int> out;
     for (const auto& word : datafile::splitWords(text))
-        out.push_back(truncToInt(std::strtod(word.c_str(), nullptr)));
+        out.push_back(wholeNumber(std::strtod(word.c_str(), nullptr)));
     return out;
 }
 
@@ -82,15 +76,15 @@ void TLevel::_loadData(const TRCMFile& file) {
     readSize(file);
     backgroundUrl = file.getString("level::data::background");
     // The clock of a level in progress counts on from here, so it must hold a real time.
-    g = heldWithin(truncToInt(file.getFloat("level::data::time", 0)), 0, maxHours, "clock hours");
-    m = heldWithin(truncToInt(file.getFloat("level::data::time", 1)), 0, 59, "clock minutes");
-    s = heldWithin(truncToInt(file.getFloat("level::data::time", 2)), 0, 59, "clock seconds");
-    tilesAtStart = truncToInt(file.getFloat("level::data::tilesAtStart"));
+    g = heldWithin(readWholeNumber(file, "level::data::time", 0), 0, maxHours, "clock hours");
+    m = heldWithin(readWholeNumber(file, "level::data::time", 1), 0, 59, "clock minutes");
+    s = heldWithin(readWholeNumber(file, "level::data::time", 2), 0, 59, "clock seconds");
+    tilesAtStart = readWholeNumber(file, "level::data::tilesAtStart");
 }
 
 void TLevel::readSize(const TRCMFile& file) {
-    rows = clampSide(truncToInt(file.getFloat("level::data::size", 0)), "rows");
-    cols = clampSide(truncToInt(file.getFloat("level::data::size", 1)), "columns");
+    rows = clampSide(readWholeNumber(file, "level::data::size", 0), "rows");
+    cols = clampSide(readWholeNumber(file, "level::data::size", 1), "columns");
 }
 
 void TLevel::_loadTiles(const TRCMFile& file) {
@@ -98,7 +92,7 @@ void TLevel::_loadTiles(const TRCMFile& file) {
     tiles.reserve(static_cast<size_t>(rows * cols));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
-            auto cell = CreateTile(knownCellKind(truncToInt(file.getFloat(rowPath("tile", r), c)), r, c));
+            auto cell = CreateTile(knownCellKind(readWholeNumber(file, rowPath("tile", r), c), r, c));
             cell->r = r;
             cell->c = c;
             cell->level = this;
@@ -110,7 +104,7 @@ void TLevel::loadCellValues(const TRCMFile& file, const std::string& group,
                             const std::function<void(TTile&, int)>& set) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            set(*tileAt(r, c), truncToInt(file.getFloat(rowPath(group, r), c)));
+            set(*tileAt(r, c), readWholeNumber(file, rowPath(group, r), c));
 }
 
 void TLevel::_loadChips(const TRCMFile& file) {

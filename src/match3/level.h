@@ -85,7 +85,3 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
 
 // A new level read from path.
 LevelPtr LoadLevel(const std::string& path);
-
-// A whole number from a value read as floating point: truncated toward zero, held inside the
-// int range (not-a-number reads as 0), so a hostile file cannot make the conversion undefined.
-int truncToInt(double value);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
 #include "engine/maths.h"
 #include "match3/board_effects.h"
 #include "match3/chip.h"
 #include "match3/main_game.h"
 #include "match3/tile.h"
-#include "shell/globals.h"
 
 void TM3Pair::update() {
     // A chip blown away during the glide has left the board: the other one stays where it is.

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/easing.h"
+#include "core/globals.h"
+#include "core/system_step.h"
 #include "effects/fantom.h"
 #include "effects/flying_chip.h"
 #include "engine/clock.h"
@@ -12,9 +15,6 @@
 #include "engine/random.h"
 #include "match3/board_effects.h"
 #include "match3/bomb.h"
-#include "shell/easing.h"
-#include "shell/globals.h"
-#include "shell/system_step.h"
 
 namespace {
 
@@ -24,8 +24,9 @@ constexpr int keyF2 = 113;
 
 } // namespace
 
-void TMainGame::SetData(const LevelPtr& newLevel) {
+void TMainGame::SetData(const LevelPtr& newLevel, std::shared_ptr<BoardPlayer> newPlayer) {
     level = newLevel;
+    player = std::move(newPlayer);
     // The hovered and picked cells and the swaps belong to the board being replaced.
     over = nullptr;
     picked = nullptr;
@@ -311,7 +312,7 @@ void TMainGame::MatchChips(const std::vector<TChip*>& chips) {
 
 void TMainGame::AddScore(int n) {
     if (level) level->score += n;
-    if (boardEffects().addProfileCash) boardEffects().addProfileCash(n);
+    if (player) player->addCash(n);
 }
 
 void TMainGame::PutPowerUp(TTile* cell, int count) {

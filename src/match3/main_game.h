@@ -1,18 +1,20 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ekran.h"
 #include "effects/caption.h"
 #include "engine/font.h"
 #include "engine/image.h"
 #include "engine/list.h"
+#include "match3/board_player.h"
 #include "match3/hint.h"
 #include "match3/level.h"
 #include "match3/m3_pair.h"
 #include "match3/power_up.h"
-#include "shell/ekran.h"
 
 // The match-3 game screen: the board of the current level, its panel and its rules. The board
 // is updated every frame with no turns: several swaps may glide at once while other chips fall,
@@ -23,6 +25,14 @@ class TMainGame : public TEkran {
 
     engine::ImagePtr panel, miniPopUp, arrow, panelDown;
     LevelPtr level;
+    // The player the level is played for (handed over with it); a board played on its own has
+    // none, plays level 1 and earns nobody cash.
+    std::shared_ptr<BoardPlayer> player;
+    // The screens the game opens over itself, connected by the shell: the in-game menu (returns
+    // the screen chosen there, SCREEN_NONE to play on) and one tip of the tutorial. Unconnected,
+    // neither opens.
+    std::function<int(TEkran& game)> openMenu;
+    std::function<void(TEkran& game, int tip)> openTutorial;
     int state = STATE_NORMAL;
     // Cells of the level's grid; the level owns them.
     TTile* over = nullptr;
@@ -141,7 +151,8 @@ class TMainGame : public TEkran {
     void PickTile(TTile* cell);
     static int TilesAreNeighbors(const TTile* a, const TTile* b);
     void SwapTiles(TTile* a, TTile* b);
-    void SetData(const LevelPtr& newLevel);
+    // Puts the level on the board, played for the player.
+    void SetData(const LevelPtr& newLevel, std::shared_ptr<BoardPlayer> newPlayer);
     // Runs the level until the screen has faded out; returns the next screen's code.
     int mainLoop();
     void prepare();
@@ -179,8 +190,13 @@ class TMainGame : public TEkran {
 
     // The background picture of a level number (1-based index into backUrls).
     static int backgroundNumber(int levelNumber);
+    // The quest level number of the board: the player's, 1 without a player.
+    int levelNumber() const;
 
   private:
+    // The player's cash (0 without a player), and a price taken from it.
+    int playerCash() const;
+    void payCash(int amount);
     void clickPowerUp(TPowerUp& button);
     void refuseForCash(const TPowerUp& button);
     // Takes the price of an armed power-up when its cell is chosen and disarms it; false (with

@@ -1,10 +1,9 @@
 // The game screen's board picture: background, cells, chips, chains and chests, and the frame
 // drawn around the field from straight pieces and outer and inner corners.
+#include "core/globals.h"
 #include "engine/draw.h"
 #include "engine/log.h"
 #include "match3/main_game.h"
-#include "screens/profile.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -60,9 +59,13 @@ int TMainGame::backgroundNumber(int levelNumber) {
     return 1;
 }
 
+int TMainGame::levelNumber() const {
+    return player ? player->questLevelId : 1;
+}
+
 void TMainGame::_prepareBackGround() {
-    const int number = currentProfile ? currentProfile->questLevelId : 1;
-    background = engine::loadImage(gameDir + backUrls[static_cast<size_t>(backgroundNumber(number) - 1)]);
+    background =
+        engine::loadImage(gameDir + backUrls[static_cast<size_t>(backgroundNumber(levelNumber()) - 1)]);
 }
 
 void TMainGame::_drawBack() {

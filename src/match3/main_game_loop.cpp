@@ -1,9 +1,11 @@
 // The frame around the board's rules: loading once, starting a level with its intro, the run
 // loop with its debug keys, the win, the level clock and the top panel.
 #include <algorithm>
-#include <cmath>
 
 #include "audio/global_snd.h"
+#include "core/globals.h"
+#include "core/screen_code.h"
+#include "core/system_step.h"
 #include "effects/caption.h"
 #include "effects/fantom.h"
 #include "effects/flying_chest.h"
@@ -14,17 +16,12 @@
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/maths.h"
 #include "gui/gui.h"
 #include "match3/board_effects.h"
 #include "match3/board_effects_wiring.h"
 #include "match3/bomb.h"
 #include "match3/main_game.h"
-#include "screens/options.h"
-#include "screens/profile.h"
-#include "screens/profile_manager.h"
-#include "screens/tutorial.h"
-#include "shell/globals.h"
-#include "shell/system_step.h"
 
 namespace {
 
@@ -39,10 +36,6 @@ std::string twoDigits(int value) {
     std::string text = std::to_string(value);
     if (value >= 0 && value < 10) text.insert(text.begin(), '0');
     return text;
-}
-
-double sinDegrees(double degrees) {
-    return std::sin(degrees * M_PI / 180.0);
 }
 
 engine::ImagePtr loadGameImage(const std::string& path, bool centred) {
@@ -81,10 +74,7 @@ void TMainGame::setup() {
 int TMainGame::mainLoop() {
     prepare();
     while (!fadedOut()) {
-        engine::cls();
-        update();
-        draw();
-        flipScreen(1);
+        frameStep();
         if (mouse.leftPressed != 0 && hint) hint->da = 0;
         if (state == STATE_NORMAL && gui && gui->clickedItem("MENU")) goMenu();
         loopKeys();
@@ -93,11 +83,9 @@ int TMainGame::mainLoop() {
 }
 
 void TMainGame::goMenu() {
-    if (!options) return;
-    options->fade = 0;
-    options->dFade = 0;
-    const int result = options->mainloop(*this);
-    if (result == 1 || result == 4) {
+    if (!openMenu) return;
+    const int result = openMenu(*this);
+    if (result == SCREEN_MAIN_MENU || result == SCREEN_MAP) {
         fade = dFade = 1;
         wynik = result;
     }
@@ -107,7 +95,7 @@ void TMainGame::goMenu() {
 void TMainGame::loopKeys() {
     if (!cheatsEnabled) return;
     if (engine::keyHit(keyW) && state != STATE_WIN) Win();
-    if (engine::keyHit(keyC) && currentProfile) currentProfile->cash += 10000;
+    if (engine::keyHit(keyC) && player) player->addCash(10000);
     if (engine::keyHit(keyS)) Shuffle();
 }
 
@@ -116,11 +104,13 @@ void TMainGame::prepare() {
     _prepareBegin();
     _preparePowerUps();
     _prepareBackGround();
-    if (sound) sound->playLevelMusic();
+    if (sound) {
+        int rotation = 0;
+        sound->playLevelMusic(player ? player->musicN : rotation);
+    }
     _prepareDelta();
-    if (currentProfile) currentProfile->actScreen = 2;
-    // A game screen run on its own (without the shell's settings and profiles) has nothing to save.
-    if (options && profileManager) saveAll();
+    if (player) player->actScreen = SCREEN_GAME;
+    saveAll();
     ResetHint();
 }
 
@@ -128,7 +118,7 @@ void TMainGame::_prepareSelf() {
     dFade = 0;
     fade = 1;
     alpha = dAlpha = 1;
-    wynik = 0;
+    wynik = SCREEN_NONE;
     state = STATE_NORMAL;
     gameMode = 0;
     frameA = dFrameA = 0;
@@ -157,21 +147,21 @@ void TMainGame::_prepareBegin() {
 }
 
 int TMainGame::isTutorialAwaiting() const {
-    if (noTutorial || !currentProfile) return 0;
-    const int levelId = currentProfile->questLevelId;
+    if (noTutorial || !player) return 0;
+    const int levelId = player->questLevelId;
     if (levelId >= 1 && levelId <= 3) return 1;
     return std::find(PowerUpOn.begin(), PowerUpOn.end(), levelId) != PowerUpOn.end() ? 1 : 0;
 }
 
 void TMainGame::ShowTutorial(int n) {
-    if (tutorial) tutorial->mainloop(*this, n, 0);
+    if (openTutorial) openTutorial(*this, n);
 }
 
 // The levels that bring something new open its tutorial as play begins: the first three levels,
 // the level of each power-up, and level 12.
 void TMainGame::showLevelTutorials() {
-    if (!currentProfile) return;
-    const int levelId = currentProfile->questLevelId;
+    if (!player) return;
+    const int levelId = player->questLevelId;
     for (int n = 1; n <= 3; ++n)
         if (levelId == n) ShowTutorial(n);
     for (size_t n = 0; n < PowerUpOn.size(); ++n)
@@ -222,7 +212,7 @@ std::string TMainGame::CountTimeString() const {
 }
 
 std::string TMainGame::CountProfileCashString() const {
-    const std::string digits = std::to_string(currentProfile ? currentProfile->cash : 0);
+    const std::string digits = std::to_string(player ? player->cash : 0);
     if (digits.size() >= 11) return digits;
     return std::string(11 - digits.size(), '0') + digits;
 }
@@ -245,15 +235,15 @@ void TMainGame::Win() {
 void TMainGame::_update_STATE_Win() {
     if (!AllFantomsFinished() || dFade == 1) return;
     if (engine::millisecs() < summaryTime) return;
-    if (level && currentProfile) {
+    if (level && player) {
         const int bonus = level->CountTimeBonus();
         level->score += bonus;
-        currentProfile->cash += bonus;
+        player->cash += bonus;
     }
     actCaption = nullptr;
     fade = 1;
     dFade = 1;
-    wynik = currentProfile && currentProfile->questLevelId == 100 ? 6 : 102;
+    wynik = levelNumber() == 100 ? SCREEN_PUZZLE : QUEST_NEXT_LEVEL;
 }
 
 void TMainGame::_updateCaptions() {
@@ -293,10 +283,9 @@ void TMainGame::_drawMyText(const std::string& text, int x, int y, int r, int g,
 }
 
 void TMainGame::_drawPanel() {
-    if (!currentProfile && profileManager) currentProfile = profileManager->CreateStartProfile();
     engine::setPlainDrawing();
     const int h = engine::imageHeight(panel);
-    const double o = -h + h * sinDegrees(90.0 * perCounter);
+    const double o = -h + h * engine::sinDeg(90.0 * perCounter);
     engine::drawImage(panel, 512, o);
     const auto centred = [o](const std::string& text, int x) {
         engine::drawText(text, x - engine::textWidth(text) / 2, 14 + o);
@@ -313,7 +302,7 @@ void TMainGame::_drawPanel() {
 void TMainGame::_drawCounters() {
     if (!level) return;
     const int n = static_cast<int>(level->availableChips.size());
-    const float offset = CountVY(-100, static_cast<float>(sinDegrees(90.0 * perCounter)));
+    const float offset = CountVY(-100, static_cast<float>(engine::sinDeg(90.0 * perCounter)));
     engine::setFont(font3);
     for (int i = 0; i < n; ++i) {
         auto& entry = level->availableChips[static_cast<size_t>(i)];

@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "audio/global_snd.h"
+#include "core/globals.h"
 #include "datafile/rcm_file.h"
 #include "datafile/txt_file.h"
+#include "datafile/whole_number.h"
 #include "effects/caption.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
@@ -15,9 +17,6 @@
 #include "match3/bomb.h"
 #include "match3/main_game.h"
 #include "match3/power_up.h"
-#include "screens/profile.h"
-#include "screens/stored_number.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -30,15 +29,15 @@ std::string withValue(const std::string& text, int value) {
     return engine::replaceAll(text, "#VALUE#", std::to_string(value));
 }
 
-int profileCash() {
-    return currentProfile ? currentProfile->cash : 0;
-}
-
-void payCash(int amount) {
-    if (currentProfile) currentProfile->cash -= amount;
-}
-
 } // namespace
+
+int TMainGame::playerCash() const {
+    return player ? player->cash : 0;
+}
+
+void TMainGame::payCash(int amount) {
+    if (player) player->cash -= amount;
+}
 
 void TMainGame::_setupPowerUps() {
     const auto data = loadDataFile(gameDir + "data/PowerUpsData.txt");
@@ -57,7 +56,7 @@ void TMainGame::_setupPowerUps() {
 }
 
 void TMainGame::_preparePowerUps() {
-    const int levelId = currentProfile ? currentProfile->questLevelId : 0;
+    const int levelId = player ? player->questLevelId : 0;
     for (size_t n = 0; n < powerUp.size(); ++n)
         if (powerUp[n]) {
             powerUp[n]->visible = 0;
@@ -94,13 +93,13 @@ void TMainGame::clickPowerUp(TPowerUp& button) {
     if (sound) sound->click();
     const auto n = static_cast<size_t>(button.n);
     if (button.isLocked()) {
-        if (!currentProfile || profileCash() < powerUpUnlockCost[n]) return refuseForCash(button);
+        if (!player || playerCash() < powerUpUnlockCost[n]) return refuseForCash(button);
         button.unlockMe();
         playBoardSound("unlockPowerUp");
         payCash(powerUpUnlockCost[n]);
         return;
     }
-    if (profileCash() < powerUpUseCost[n]) return refuseForCash(button);
+    if (playerCash() < powerUpUseCost[n]) return refuseForCash(button);
     usePowerUp(button.n);
     if (button.n == POWER_UP_RANDOM || button.n == POWER_UP_ALL) payCash(powerUpUseCost[n]);
 }
@@ -161,7 +160,7 @@ void TMainGame::usePowerUp_DeleteAll() {
 bool TMainGame::payArmedPowerUp(int n) {
     gameMode = 0;
     const auto i = static_cast<size_t>(n);
-    if (profileCash() < powerUpUseCost[i]) {
+    if (playerCash() < powerUpUseCost[i]) {
         if (powerUp[i]) refuseForCash(*powerUp[i]);
         return false;
     }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
 #include "engine/draw.h"
 #include "match3/main_game.h"
-#include "screens/profile.h"
-#include "shell/globals.h"
 
 std::array<int, 4> powerUpUnlockCost{};
 std::array<int, 4> powerUpUseCost{};
@@ -18,6 +17,11 @@ namespace {
 constexpr int buttonLeft[4] = {97, 314, 536, 755};
 // Where each button's stand sits relative to the button's top-left corner.
 constexpr int coverOffset[4][2] = {{-24, 121}, {-17, 104}, {-3, 126}, {-6, 117}};
+
+// The player of the game screen the buttons belong to.
+BoardPlayer* gamePlayer() {
+    return mainGame ? mainGame->player.get() : nullptr;
+}
 
 void drawGlow(const engine::ImagePtr& image, float x, float y, float alpha) {
     engine::setBlend(engine::BLEND_LIGHT);
@@ -41,11 +45,12 @@ PowerUpPtr CreatePowerUp(int n, const std::string& txtUnlock, const std::string&
 }
 
 void TPowerUp::unlockMe() {
-    if (currentProfile) currentProfile->unlockedPowerUp[static_cast<size_t>(n)] = 1;
+    if (BoardPlayer* player = gamePlayer()) player->unlockedPowerUp[static_cast<size_t>(n)] = 1;
 }
 
 int TPowerUp::isLocked() const {
-    return !currentProfile || currentProfile->unlockedPowerUp[static_cast<size_t>(n)] == 0 ? 1 : 0;
+    const BoardPlayer* player = gamePlayer();
+    return !player || player->unlockedPowerUp[static_cast<size_t>(n)] == 0 ? 1 : 0;
 }
 
 int TPowerUp::getMyNumber() const {

@@ -24,7 +24,7 @@ class TPowerUp {
     int n = 0;
     int showPopUp = 0;
 
-    // Marks the power-up unlocked in the current profile (for good).
+    // Marks the power-up unlocked for the game's player (for good).
     void unlockMe();
     void drawMeActive();
     void drawPopUp();
@@ -32,7 +32,7 @@ class TPowerUp {
     void update();
     // This button's index in the game screen's row of buttons, 0 if it is not there.
     int getMyNumber() const;
-    // 1 while the current profile has not unlocked this power-up (also without a profile).
+    // 1 while the game's player has not unlocked this power-up (also without a player).
     int isLocked() const;
     int width() const { return engine::imageWidth(img); }
 };

@@ -1,12 +1,12 @@
 #include "match3/tile.h"
 
+#include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/maths.h"
 #include "match3/board_effects.h"
 #include "match3/level.h"
 #include "match3/main_game.h"
-#include "shell/globals.h"
 
 std::array<engine::ImagePtr, 2> tileImages;
 engine::ImagePtr tileFrameImage;

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The final jigsaw assembled from the artifacts.
 class TArtPuzzle : public TEkran {};

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The collection of the artifacts a profile has found.
 class TArtifactScreen : public TEkran {};

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The screen that awards an artifact over the map.
 class TGiveArtefact : public TEkran {};

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The pairs puzzle: a picture cut into shuffled tiles that are swapped two at a time.
 class TMiniPuzzle : public TEkran {};

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The panel that shows a finished picture puzzle.
 class TMiniWin : public TEkran {};

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The picker of the ten picture puzzles.
 class TPuzzlePicker : public TEkran {};

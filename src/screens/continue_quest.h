@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The dialog that asks a returning player to continue the quest or start a new one.
 class TContinueQuest : public TEkran {};

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The summary shown over the board after a won level, which pays the time bonus.
 class TLevelSummary : public TEkran {};

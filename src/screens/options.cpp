@@ -3,23 +3,22 @@
 #include <algorithm>
 
 #include "audio/global_snd.h"
+#include "core/easing.h"
+#include "core/globals.h"
+#include "core/player_settings.h"
+#include "core/screen_code.h"
+#include "core/system_step.h"
+#include "core/virtual_screen.h"
 #include "datafile/rcm_file.h"
 #include "datafile/text_style.h"
 #include "datafile/txt_file.h"
+#include "datafile/whole_number.h"
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/maths.h"
 #include "gui/gui.h"
-#include "puzzles/art_puzzle.h"
-#include "puzzles/mini_puzzle.h"
-#include "screens/main_menu.h"
-#include "screens/stored_number.h"
 #include "screens/tutorial.h"
-#include "shell/easing.h"
-#include "shell/globals.h"
-#include "shell/system_step.h"
-#include "shell/virtual_screen.h"
 
 namespace {
 
@@ -102,10 +101,16 @@ void TOptions::goWindowed() {
 
 void TOptions::SwitchCursor() {
     customCursor = customCursor == 0 ? 1 : 0;
+    publishSettings();
 }
 
 void TOptions::SetVolumes() {
+    publishSettings();
     if (sound) sound->setMusicVol(CountMusicVol());
+}
+
+void TOptions::publishSettings() {
+    playerSettings() = PlayerSettings{soundVol, musicVol, customCursor};
 }
 
 void TOptions::SoundVolDown() {
@@ -217,8 +222,8 @@ void TOptions::updateButtonStates() {
     const bool systemPointer = customCursor == 0;
     setButtonState(gui, "CURSOR_OFF", systemPointer ? 1 : 0);
     setButtonState(gui, "CURSOR_ON", systemPointer ? 0 : 1);
-    const bool fromMenu = ekran == mainMenu.get();
-    const bool fromPuzzle = ekran == artPuzzle.get() || ekran == miniPuzzle.get();
+    const bool fromMenu = opener == OVER_MAIN_MENU;
+    const bool fromPuzzle = opener == OVER_PUZZLE;
     setButtonState(gui, "HELP", fromMenu || fromPuzzle ? 0 : 1);
     setButtonState(gui, "MENU", fromMenu ? 0 : 1);
     setButtonState(gui, "MAP", fromMenu || fromPuzzle ? 0 : 1);
@@ -229,7 +234,7 @@ void TOptions::prepare() {
     dFade = 0;
     showPer = 0;
     dShowPer = 1;
-    wynik = 0;
+    wynik = SCREEN_NONE;
     saveAll();
     updateButtonStates();
     if (sound) sound->playMySound("moveUp");
@@ -257,14 +262,12 @@ bool TOptions::finished() const {
     return (alpha == 0 && dAlpha == 0) || (showPer == 0 && dShowPer == 0) || (fade == 1 && dFade == 1);
 }
 
-int TOptions::mainloop(TEkran& caller) {
+int TOptions::mainloop(TEkran& caller, Opener openedOver) {
     ekran = &caller;
+    opener = openedOver;
     prepare();
     do {
-        engine::cls();
-        update();
-        draw();
-        flipScreen(1);
+        frameStep();
         handleClicks();
     } while (!finished());
     saveAll();
@@ -273,12 +276,12 @@ int TOptions::mainloop(TEkran& caller) {
 
 void TOptions::goMenu() {
     dFade = 1;
-    wynik = 1;
+    wynik = SCREEN_MAIN_MENU;
 }
 
 void TOptions::goMap() {
     dFade = 1;
-    wynik = 4;
+    wynik = SCREEN_MAP;
 }
 
 // The tutorial's help pages, browsable from the first tip, open over the panel.

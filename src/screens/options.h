@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "core/ekran.h"
 #include "engine/font.h"
 #include "engine/image.h"
-#include "shell/ekran.h"
 
 // The options: the four settings kept for the whole run (full-screen display, the game's own
 // cursor, sound and music volume), the settings file that holds them, the display they open,
@@ -60,14 +60,18 @@ class TOptions : public TEkran {
     // Vertical offset of everything on the panel: its full height when hidden, 0 when shown.
     float CountY() const;
     void update() override;
+    // Where the panel is opened, which decides the ways out it offers: over the main menu none
+    // (it only closes), over a puzzle the main menu, over the game also the map and the help.
+    enum Opener { OVER_MAIN_MENU, OVER_GAME, OVER_PUZZLE };
+
     void prepare();
     // Runs the panel over caller until it slides away or the caller's next screen is chosen;
-    // returns that code: 0 stay, 1 main menu, 4 map.
-    int mainloop(TEkran& caller);
+    // returns that code: 0 stay, SCREEN_MAIN_MENU or SCREEN_MAP.
+    int mainloop(TEkran& caller, Opener opener);
 
     float CountSoundVol() const { return soundVol / 10.0f; }
     float CountMusicVol() const { return musicVol / 10.0f; }
-    // Hands the music volume to the sound manager; sound effects read soundVol as they play.
+    // Hands the volumes to the sound manager (through the player's settings).
     void SetVolumes();
 
     void SwitchCursor();
@@ -82,6 +86,10 @@ class TOptions : public TEkran {
     void goWindowed();
 
   private:
+    Opener opener = OVER_GAME;
+
+    // Fills the record the layers below read the settings from.
+    void publishSettings();
     // The buttons the caller may use, and the switches that show the settings' state.
     void updateButtonStates();
     void handleClicks();

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "core/globals.h"
+#include "core/screen_code.h"
 #include "datafile/rcm_file.h"
+#include "datafile/whole_number.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "match3/level.h"
 #include "match3/main_game.h"
-#include "screens/stored_number.h"
 #include "screens/story_screen.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ constexpr const char* levelFileName = "level.txt";
 std::shared_ptr<TLevel> loadLevelFile(const std::string& path) {
     if (engine::fileType(path) != engine::FILE_REGULAR) return nullptr;
     return LoadLevel(path);
-}
-
-void giveLevelToGame(const std::shared_ptr<TLevel>& level) {
-    if (mainGame) mainGame->SetData(level);
 }
 
 std::string questLevelPath(int levelId) {
@@ -81,8 +78,13 @@ int TProfile::HaveArtefact(int id) const {
     return std::find(artifacts.begin(), artifacts.end(), id) != artifacts.end() ? 1 : 0;
 }
 
+void TProfile::giveLevelToGame() {
+    // A profile outside shared ownership (made on the stack) gives the level without itself.
+    if (mainGame) mainGame->SetData(questLevel, weak_from_this().lock());
+}
+
 int TProfile::QUEST_Continue() {
-    giveLevelToGame(questLevel);
+    giveLevelToGame();
     return actScreen;
 }
 
@@ -90,15 +92,15 @@ int TProfile::QUEST_StartNew() {
     questStageId = 1;
     questLevelId = 1;
     highestLevel = 1;
-    actScreen = 0;
+    actScreen = SCREEN_NONE;
     cash = 0;
     musicN = 0;
     QUEST_LoadActLevel();
     unlockedPowerUp.fill(0);
     artifacts.clear();
-    giveLevelToGame(questLevel);
+    giveLevelToGame();
     storyScreen->LoadStory(0);
-    return 3;
+    return SCREEN_STORY;
 }
 
 void TProfile::QUEST_LoadActLevel() {
@@ -108,10 +110,10 @@ void TProfile::QUEST_LoadActLevel() {
 int TProfile::QUEST_NextLevel() {
     ++questLevelId;
     QUEST_LoadActLevel();
-    if (!questLevel) return 1;
+    if (!questLevel) return SCREEN_MAIN_MENU;
     CountMaxLevelNumber();
-    giveLevelToGame(questLevel);
-    return 4;
+    giveLevelToGame();
+    return SCREEN_MAP;
 }
 
 void TProfile::_saveData(TRCMFile& file) const {

@@ -4,33 +4,29 @@
 #include <string>
 #include <vector>
 
+#include "match3/board_player.h"
+
 class TRCMFile;
 class TLevel;
 
 // One player's quest state: name, stage and level, money, the highest level reached, the
 // screen to continue on, the unlocked power-ups, the collected artifacts and the level in
 // progress. Each profile lives in its own folder under the user folder's "profiles", named
-// by the profile's identifier (GetMyId).
-class TProfile {
+// by the profile's identifier (GetMyId). The level number, cash, resume screen, music turn and
+// unlocked power-ups are what the game screen plays with (BoardPlayer).
+class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfile> {
   public:
     std::string name;
     int questStageId = 0;
-    // Current quest level number, 1-based.
-    int questLevelId = 0;
     // The level the quest is on, possibly in progress; saved as "level.txt" in the profile's folder.
     std::shared_ptr<TLevel> questLevel;
-    int cash = 0;
     // Never below questLevelId after loading.
     int highestLevel = 0;
-    // Screen code to resume on; 0 when there is nothing to continue.
-    int actScreen = 0;
     // Map scroll position; not stored.
     float mx = 0.0f;
     float my = 0.0f;
-    int musicN = 0;
     int PlayedOnce = 0;
     int ShowedPuzzleTutorial = 0;
-    std::array<int, 4> unlockedPowerUp{};
     // Ids of the collected artifacts in collection order. They are kept exactly as read and
     // written back, so nothing a player earned is lost before the artifact catalogue exists.
     std::vector<int> artifacts;
@@ -42,11 +38,11 @@ class TProfile {
 
     // Hands the saved level to the game and returns the screen to resume on.
     int QUEST_Continue();
-    // Resets the quest to its first level and loads the opening story; returns 3 (story).
+    // Resets the quest to its first level and loads the opening story; returns SCREEN_STORY.
     int QUEST_StartNew();
     // Loads the file of questLevelId into questLevel; null when there is no such level.
     void QUEST_LoadActLevel();
-    // Moves on to the next level: 4 (map), or 1 (main menu) when there is no next level file.
+    // Moves on to the next level: SCREEN_MAP, or SCREEN_MAIN_MENU when there is no next level file.
     int QUEST_NextLevel();
 
     void _saveData(TRCMFile& file) const;
@@ -66,6 +62,10 @@ class TProfile {
 
     // The profile's folder (with a trailing "/").
     std::string folder() const;
+
+  private:
+    // Gives questLevel to the game screen, played for this profile.
+    void giveLevelToGame();
 };
 
 // The identifier of a name: upper case, each character's code in decimal followed by "-"

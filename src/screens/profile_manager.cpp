@@ -1,13 +1,13 @@
 #include "screens/profile_manager.h"
 
+#include "core/globals.h"
 #include "datafile/rcm_file.h"
 #include "datafile/txt_file.h"
+#include "datafile/whole_number.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "screens/profile.h"
-#include "screens/stored_number.h"
-#include "shell/globals.h"
 
 std::string profileListPath() {
     return userDir + "/Profiles/profiles.dat";

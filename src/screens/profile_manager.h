@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "core/ekran.h"
 #include "engine/list.h"
-#include "shell/ekran.h"
 
 class TProfile;
 

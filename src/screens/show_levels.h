@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The level browser: levels shown as miniatures, opened from the map.
 class TShowLevels : public TEkran {};

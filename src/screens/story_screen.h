@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The story screen: a story part shown page by page between levels.
 class TStoryScreen : public TEkran {

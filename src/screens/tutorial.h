@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The tutorial and help pages, shown over the screen that opened them.
 class TTutorial : public TEkran {

@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "core/globals.h"
 #include "engine/log.h"
 #include "match3/main_game.h"
 #include "screens/profile.h"
 #include "screens/profile_manager.h"
 #include "screens/story_screen.h"
-#include "shell/globals.h"
 
 namespace {
 
@@ -23,18 +23,21 @@ constexpr std::pair<int, int> storyLevels[] = {{1, 1},  {10, 2}, {24, 3}, {34, 4
 
 } // namespace
 
+int where = SCREEN_MAIN_MENU;
+std::string lastScreen;
+
 std::vector<Control::Route>& Control::routes() {
     static std::vector<Route> table = {
-        {1, "mainMenu", nullptr},
-        {2, "mainGame", nullptr},
-        {3, "StoryScreen", nullptr},
-        {4, "MapScreen", nullptr},
-        {5, "CREDITS", nullptr},
-        {6, "Puzzle", nullptr},
-        {101, "StartNewGame", nullptr},
-        {102, "QuestNextLevel", nullptr},
-        {103, "Continuing after map", [] { return CHECK_AfterMap(); }},
-        {104, "Continueing game", nullptr},
+        {SCREEN_MAIN_MENU, "mainMenu", nullptr},
+        {SCREEN_GAME, "mainGame", nullptr},
+        {SCREEN_STORY, "StoryScreen", nullptr},
+        {SCREEN_MAP, "MapScreen", nullptr},
+        {SCREEN_CREDITS, "CREDITS", nullptr},
+        {SCREEN_PUZZLE, "Puzzle", nullptr},
+        {QUEST_START_NEW, "StartNewGame", nullptr},
+        {QUEST_NEXT_LEVEL, "QuestNextLevel", nullptr},
+        {QUEST_AFTER_MAP, "Continuing after map", [] { return CHECK_AfterMap(); }},
+        {QUEST_CONTINUE, "Continueing game", nullptr},
     };
     return table;
 }
@@ -53,7 +56,7 @@ void Control::dispatchOnce() {
     if (!route) screenChangeFailed();
     lastScreen = route->label;
     where = route->action ? route->action() : interimQuestRoute(where);
-    if (where == 0) screenChangeFailed();
+    if (where == SCREEN_NONE) screenChangeFailed();
 }
 
 int Control::CHECK_AfterMap() {
@@ -61,9 +64,9 @@ int Control::CHECK_AfterMap() {
     for (const auto& [storyLevel, part] : storyLevels)
         if (level == storyLevel) {
             storyScreen->LoadStory(part);
-            return 3;
+            return SCREEN_STORY;
         }
-    return 2;
+    return SCREEN_GAME;
 }
 
 // Until the menus, the map, the story and the level summary exist, every code whose screen is
@@ -75,7 +78,7 @@ int Control::interimQuestRoute(int code) {
         engine::debugLog("The screen " + lastScreen + " is not built yet: the game ends here.");
         engine::endProgram();
     }
-    if (code == 102) currentProfile->QUEST_NextLevel();
+    if (code == QUEST_NEXT_LEVEL) currentProfile->QUEST_NextLevel();
     if (currentProfile->questLevelId < 1) {
         currentProfile->questLevelId = 1;
         currentProfile->questLevel = nullptr;
@@ -86,6 +89,6 @@ int Control::interimQuestRoute(int code) {
                          ": the game ends here.");
         engine::endProgram();
     }
-    mainGame->SetData(currentProfile->questLevel);
+    mainGame->SetData(currentProfile->questLevel, currentProfile);
     return mainGame->mainLoop();
 }

@@ -3,6 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_code.h"
+
+// The code of the next screen to run (the main menu at first), and the label of the screen that
+// ran last, for the log and the error message.
+extern int where;
+extern std::string lastScreen;
+
 // The outermost control: runs the screen whose code is in `where`, takes the code it returns
 // as the next one, and so on until the program ends.
 class Control {
@@ -11,7 +18,7 @@ class Control {
     // action that runs the screen or quest step and returns the next code. A row whose screen
     // is not built yet has no action.
     struct Route {
-        int code;
+        ScreenCode code;
         std::string label;
         std::function<int()> action;
     };

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "audio/global_snd.h"
+#include "core/globals.h"
+#include "core/system_step.h"
 #include "datafile/txt_file.h"
 #include "effects/caption.h"
 #include "effects/particle.h"
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/draw.h"
-#include "gui/enter_text.h"
-#include "gui/pop_up.h"
 #include "match3/chip.h"
 #include "match3/main_game.h"
 #include "match3/tile.h"
@@ -19,17 +19,17 @@
 #include "puzzles/give_artefact.h"
 #include "screens/continue_quest.h"
 #include "screens/credits.h"
+#include "screens/enter_text.h"
 #include "screens/level_summary.h"
 #include "screens/main_menu.h"
 #include "screens/map_screen.h"
 #include "screens/options.h"
+#include "screens/pop_up.h"
 #include "screens/profile_manager.h"
 #include "screens/show_levels.h"
 #include "screens/story_screen.h"
 #include "screens/tutorial.h"
-#include "shell/globals.h"
 #include "shell/logo.h"
-#include "shell/system_step.h"
 
 void TLoadingScreen::Setup() {
     auto texts = loadTextFile(gameDir + "txt/#LANG#/game.txt");

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ekran.h"
 #include "engine/font.h"
 #include "engine/image.h"
-#include "shell/ekran.h"
 
 // The loading screen: a background and a progress bar that grows by one step per frame while
 // every screen loads its resources. It also makes the title logo and the pause text.

@@ -1,9 +1,9 @@
 #include "shell/logo.h"
 
+#include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/maths.h"
-#include "shell/globals.h"
 
 namespace {
 

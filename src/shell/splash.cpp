@@ -1,11 +1,11 @@
 #include "shell/splash.h"
 
+#include "core/globals.h"
+#include "core/system_step.h"
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/files.h"
-#include "shell/globals.h"
-#include "shell/system_step.h"
 
 void TSplash::setup() {
     images.clear();
@@ -27,10 +27,7 @@ void TSplash::mainloop() {
     nextFrame = engine::millisecs() + timeFrame;
     _prepareDelta();
     while (!(fadedOut() && actN >= static_cast<int>(images.size()))) {
-        engine::cls();
-        update();
-        draw();
-        flipScreen(0);
+        frameStep(0);
         if (mouse.leftPressed > 0) dFade = 1;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "core/ekran.h"
 #include "engine/image.h"
-#include "shell/ekran.h"
 
 // The branding pictures shown one after another at start-up, each fading in from black,
 // staying for timeFrame milliseconds (or until a click) and fading out.

@@ -1,14 +1,16 @@
 #include "shell/startup.h"
 
 #include "audio/global_snd.h"
+#include "core/globals.h"
+#include "core/player_settings.h"
+#include "core/shell_hooks.h"
+#include "core/system_step.h"
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/text.h"
-#include "gui/enter_text.h"
-#include "gui/pop_up.h"
 #include "match3/main_game.h"
 #include "puzzles/art_puzzle.h"
 #include "puzzles/artifact_screen.h"
@@ -18,16 +20,17 @@
 #include "puzzles/puzzle_picker.h"
 #include "screens/continue_quest.h"
 #include "screens/credits.h"
+#include "screens/enter_text.h"
 #include "screens/level_summary.h"
 #include "screens/main_menu.h"
 #include "screens/map_screen.h"
 #include "screens/options.h"
+#include "screens/pop_up.h"
 #include "screens/profile_manager.h"
 #include "screens/show_levels.h"
 #include "screens/story_screen.h"
 #include "screens/tutorial.h"
 #include "shell/control.h"
-#include "shell/globals.h"
 #include "shell/loading_screen.h"
 #include "shell/splash.h"
 
@@ -66,9 +69,14 @@ void createGlobals() {
     frameTimer = TDeltaTime::Create(60.0f);
     frameDelta = 1.0f;
     mouse = TMouse();
+    playerSettings() = PlayerSettings{};
     sound = std::make_shared<TGlobalSnd>();
+    shellHooks() = ShellHooks{};
+    shellHooks().updateSound = [] {
+        if (sound) sound->update();
+    };
     currentProfile = nullptr;
-    where = 1;
+    where = SCREEN_MAIN_MENU;
     lastScreen.clear();
 }
 
@@ -110,6 +118,21 @@ void constructScreens() {
     puzzlePicker = std::make_shared<TPuzzlePicker>();
     miniPuzzle = std::make_shared<TMiniPuzzle>();
     miniWin = std::make_shared<TMiniWin>();
+    connectScreens();
+}
+
+void connectScreens() {
+    shellHooks().switchDisplay = [] { options->SwitchScreen(); };
+    shellHooks().saveAll = [] {
+        options->SaveSettings();
+        profileManager->saveProfiles();
+    };
+    mainGame->openMenu = [](TEkran& game) {
+        options->fade = 0;
+        options->dFade = 0;
+        return options->mainloop(game, TOptions::OVER_GAME);
+    };
+    mainGame->openTutorial = [](TEkran& game, int tip) { tutorial->mainloop(game, tip, 0); };
 }
 
 void prepareUserFolder() {

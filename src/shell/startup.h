@@ -13,7 +13,11 @@ void startUp();
 void createGlobals();
 void readFlagFiles();
 void setTitleFromFile();
+// Makes one object of every screen class, then connects them (connectScreens).
 void constructScreens();
+// Installs what the layers below the shell reach up for: the display switch, saving
+// everything, the game's in-game menu and tutorial.
+void connectScreens();
 void prepareUserFolder();
 
 } // namespace shell

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "audio/global_snd.h"
+#include "core/globals.h"
+#include "core/player_settings.h"
+#include "core/system_step.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "engine/sound.h"
-#include "screens/options.h"
 #include "screens/profile.h"
-#include "shell/globals.h"
 #include "shell/startup.h"
-#include "shell/system_step.h"
 #include "support/harness.h"
 
 namespace {
@@ -85,14 +85,14 @@ class GlobalSndTest : public ::testing::Test {
         gameDir = "game/";
         noSound = 0;
         frameDelta = 1.0f;
-        options = std::make_shared<TOptions>();
+        playerSettings() = PlayerSettings{};
         currentProfile = std::make_shared<TProfile>();
     }
 
     void TearDown() override {
         noSound = 0;
         frameDelta = 1.0f;
-        options = nullptr;
+        playerSettings() = PlayerSettings{};
         currentProfile = nullptr;
     }
 
@@ -174,7 +174,7 @@ TEST_F(GlobalSndTest, EffectVolumeIsTheSoundSettingTimesTheEffectFactor) {
     for (const Case& c : {Case{5, "hit", 0.4}, Case{3, "hit", 0.24}, Case{10, "plain", 1.0},
                           Case{5, "zero", 0.5}, Case{0, "hit", -1}, Case{0, "plain", -1}}) {
         auto manager = loadedManager();
-        options->soundVol = c.soundVol;
+        playerSettings().soundVol = c.soundVol;
         manager->playMySound(c.name);
         auto slots = playingSlots(*manager->getSoundData(c.name));
         if (c.volume < 0) {
@@ -241,7 +241,7 @@ TEST_F(GlobalSndTest, LevelMusicRotatesThroughTheThreeLevelPieces) {
     for (const Case& c : {Case{3, 1}, Case{0, 1}, Case{1, 2}, Case{2, 3}, Case{9, 1}, Case{-4, 1}}) {
         auto manager = loadedManager();
         currentProfile->musicN = c.musicN;
-        manager->playLevelMusic();
+        manager->playLevelMusic(currentProfile->musicN);
         EXPECT_EQ(currentProfile->musicN, c.next) << "from " << c.musicN;
         ASSERT_NE(manager->newMusicData, nullptr);
         EXPECT_EQ(manager->newMusicData->id, "level-" + std::to_string(c.next));
@@ -250,7 +250,7 @@ TEST_F(GlobalSndTest, LevelMusicRotatesThroughTheThreeLevelPieces) {
 }
 
 TEST_F(GlobalSndTest, ChangingMusicCrossFades) {
-    options->musicVol = 10;
+    playerSettings().musicVol = 10;
     auto manager = loadedManager();
     manager->playMyMusic("title");
     const engine::Channel title = manager->newMusicCHN;
@@ -274,7 +274,7 @@ TEST_F(GlobalSndTest, ChangingMusicCrossFades) {
 }
 
 TEST_F(GlobalSndTest, FadeStepsScaleWithFrameDelta) {
-    options->musicVol = 10;
+    playerSettings().musicVol = 10;
     auto manager = loadedManager();
     manager->playMyMusic("title");
     frameDelta = 2.0f;
@@ -296,7 +296,7 @@ TEST_F(GlobalSndTest, ThePlayingPieceAskedAgainCrossFadesFromItself) {
 }
 
 TEST_F(GlobalSndTest, MusicAtVolumeZeroStillPlaysAndRestartsWhenRaised) {
-    options->musicVol = 0;
+    playerSettings().musicVol = 0;
     auto manager = loadedManager();
     manager->setMusicVol(0.0f);
     manager->playMyMusic("title");
@@ -305,7 +305,7 @@ TEST_F(GlobalSndTest, MusicAtVolumeZeroStillPlaysAndRestartsWhenRaised) {
     frames(*manager, 40);
     EXPECT_NEAR(engine::channelVolume(silent), 0.0, volumeTolerance);
 
-    options->musicVol = 5;
+    playerSettings().musicVol = 5;
     manager->setMusicVol(0.5f);
     EXPECT_NE(manager->newMusicCHN, silent) << "the piece starts again";
     EXPECT_EQ(manager->newMusicData->id, "title");
@@ -314,7 +314,7 @@ TEST_F(GlobalSndTest, MusicAtVolumeZeroStillPlaysAndRestartsWhenRaised) {
     EXPECT_FALSE(engine::channelPlaying(silent));
 
     const engine::Channel heard = manager->newMusicCHN;
-    options->musicVol = 8;
+    playerSettings().musicVol = 8;
     manager->setMusicVol(0.8f);
     EXPECT_EQ(manager->newMusicCHN, heard) << "a change between audible volumes does not restart";
     EXPECT_NEAR(engine::channelVolume(heard), 0.4, volumeTolerance);
@@ -326,13 +326,13 @@ TEST_F(GlobalSndTest, SilencingTheMusicStopsItAndRaisingItStartsItAgain) {
     manager->playMyMusic("mapa");
     frames(*manager, 40);
     const engine::Channel mapa = manager->newMusicCHN;
-    options->musicVol = 0;
+    playerSettings().musicVol = 0;
     manager->setMusicVol(0.0f);
     EXPECT_FALSE(engine::channelPlaying(mapa));
     EXPECT_EQ(manager->newMusicCHN, -1);
     EXPECT_EQ(manager->mustPlayNewMusic(), 1);
 
-    options->musicVol = 5;
+    playerSettings().musicVol = 5;
     manager->setMusicVol(0.5f);
     EXPECT_TRUE(engine::channelPlaying(manager->newMusicCHN));
     EXPECT_EQ(manager->newMusicData->id, "mapa");
@@ -353,7 +353,7 @@ TEST_F(GlobalSndTest, HideMusicAfterACrossFadeStopsAtTheNextUpdate) {
 }
 
 TEST_F(GlobalSndTest, HideMusicDuringACrossFadeFadesTheNewPieceOut) {
-    options->musicVol = 10;
+    playerSettings().musicVol = 10;
     auto manager = loadedManager();
     manager->playMyMusic("title");
     frames(*manager, 40);
@@ -419,7 +419,7 @@ TEST_F(GlobalSndTest, NoSoundLoadsAndPlaysNothing) {
     manager->playMySound(manager->getSoundData("plain"));
     manager->playMyMusic("title");
     manager->playMyMusic(manager->getMusicData("mapa"));
-    manager->playLevelMusic();
+    manager->playLevelMusic(currentProfile->musicN);
     EXPECT_EQ(effectsPlaying(*manager), 0);
     EXPECT_EQ(manager->newMusicCHN, -1);
 }
@@ -492,7 +492,7 @@ TEST_F(GlobalSndTest, WithoutAnAudioDeviceEverythingRunsSilently) {
     for (int i = 0; i < 8; ++i)
         manager->playMySound("hit");
     manager->click();
-    manager->playLevelMusic();
+    manager->playLevelMusic(currentProfile->musicN);
     manager->playMyMusic("title");
     frames(*manager, 40);
     manager->playMyMusic("mapa");

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "audio/global_snd.h"
+#include "core/globals.h"
 #include "engine/files.h"
 #include "engine/sound.h"
-#include "shell/globals.h"
 #include "support/harness.h"
 
 namespace {

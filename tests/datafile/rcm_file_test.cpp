@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "datafile/rcm_file.h"
-#include "datafile/temp_folder.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class ReadTest : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadTest, FindsValue) {
     const auto& c = GetParam();
-    TempFolder folder;
+    sqtest::TempFolder folder;
     auto file = loadDataFile(folder.write("data.txt", c.file));
     EXPECT_EQ(file->getString(c.path, c.index), c.expectedString);
     EXPECT_DOUBLE_EQ(file->getFloat(c.path, c.index), c.expectedFloat);
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataFileRead, UnbalancedBracesLogTheCountsAndReadNothing) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     LogCapture log;
     auto file = loadDataFile(folder.write("data.txt", "g {\n\tv = 1\n\tt = \"}{{\"\n"));
     EXPECT_NE(log.text.find("Napotkano problem : Blad nawiasow klamrowych! \"{\" - 1 \"}\" - 0\n"),
@@ -79,7 +80,7 @@ TEST(DataFileRead, UnbalancedBracesLogTheCountsAndReadNothing) {
 }
 
 TEST(DataFileRead, MissingFileLogsAndGivesDefaults) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     LogCapture log;
     const std::string path = folder.file("nothing.txt");
     auto file = loadDataFile(path);
@@ -88,7 +89,7 @@ TEST(DataFileRead, MissingFileLogsAndGivesDefaults) {
 }
 
 TEST(DataFileRead, BinaryNoiseLogsAndGivesDefaults) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     LogCapture log;
     auto file = loadDataFile(folder.write("noise.dat", std::string("g {\x01\x00\xff v = 1\n}\n", 16)));
     EXPECT_NE(log.text.find("Not a text file"), std::string::npos) << log.text;
@@ -102,7 +103,7 @@ TEST(DataFileRead, DeepNestingStopsWithOneLineAndKeepsWhatWasRead) {
     for (int i = 0; i < 5000; ++i)
         text += "}";
     text += "\n}\n";
-    TempFolder folder;
+    sqtest::TempFolder folder;
     LogCapture log;
     auto file = loadDataFile(folder.write("deep.txt", text));
     EXPECT_EQ(file->getFloat("top::v"), 7.0);
@@ -125,19 +126,19 @@ TEST(DataFileRead, Utf16FileWithByteOrderMark) {
         bytes.push_back(static_cast<char>(unit & 0xFF));
         bytes.push_back(static_cast<char>(unit >> 8));
     }
-    TempFolder folder;
+    sqtest::TempFolder folder;
     auto file = loadDataFile(folder.write("utf16.txt", bytes));
     EXPECT_EQ(file->getString("g::name"), "\u00e9\u0141");
 }
 
 TEST(DataFileRead, Latin1FileBecomesUtf8) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     auto file = loadDataFile(folder.write("latin1.txt", "g {\n\tname = \"\xE9t\xE9\"\n}\n"));
     EXPECT_EQ(file->getString("g::name"), "\u00e9t\u00e9");
 }
 
 TEST(DataFileRead, PrintAllShowsTheTreeOnTheLog) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     auto file = loadDataFile(folder.write("data.txt", "g {\n\ta = 1\n\tsub {\n\t}\n}\n"));
     LogCapture log;
     file->printAll();
@@ -153,7 +154,7 @@ struct WriteCase {
 class WriteTest : public ::testing::TestWithParam<WriteCase> {};
 
 TEST_P(WriteTest, WritesExactLayout) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     auto file = createDataFile();
     GetParam().fill(*file);
     ASSERT_TRUE(file->save(folder.file("out.txt")));
@@ -202,7 +203,7 @@ TEST(DataFileEntry, NumberValuesWrittenAsStoredUnlessWhole) {
 }
 
 TEST(DataFileRoundTrip, ValuesSurviveAndFractionsKeepTheirBlank) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     auto written = createDataFile();
     written->setString("profile::data::name", "Ann, the \u00e9lite");
     written->setFloat("profile::data::level", 12);
@@ -223,7 +224,7 @@ TEST(DataFileRoundTrip, ValuesSurviveAndFractionsKeepTheirBlank) {
 }
 
 TEST(DataFileSave, NonLatin1TextWrittenAsUtf16AndReadBack) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     auto file = createDataFile();
     file->setString("g::name", "\u0141ucja");
     ASSERT_TRUE(file->save(folder.file("u.dat")));
@@ -234,7 +235,7 @@ TEST(DataFileSave, NonLatin1TextWrittenAsUtf16AndReadBack) {
 }
 
 TEST(DataFileSave, ReplacesTheOldFileWithoutLeavingATemporary) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     folder.write("s.txt", "old contents that are longer than the new ones\n");
     auto file = createDataFile();
     file->setFloat("g::v", 1);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "datafile/temp_folder.h"
+#include <filesystem>
+
 #include "datafile/txt_file.h"
 #include "engine/log.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ struct LinesCase {
 class TextFileLines : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(TextFileLines, CutAtLineFeedsOnly) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     const TTxtFile file = loadTextFile(folder.write("t.txt", GetParam().bytes));
     EXPECT_EQ(file.txt, GetParam().lines);
     EXPECT_EQ(file.lines(), static_cast<int>(GetParam().lines.size()));
@@ -44,7 +46,7 @@ TEST(TextFile, LineNumbersCountFromOne) {
 }
 
 TEST(TextFile, LanguageMarkerReplacedInPath) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     std::filesystem::create_directories(folder.file("en"));
     folder.write("en/menu.txt", "Play\nQuit\n");
     EXPECT_EQ(getTextLine(loadTextFile(folder.file("#LANG#/menu.txt")), 2), "Quit");
@@ -53,7 +55,7 @@ TEST(TextFile, LanguageMarkerReplacedInPath) {
 }
 
 TEST(TextFile, MissingFileOrBadReferenceGivesTheMarkerText) {
-    TempFolder folder;
+    sqtest::TempFolder folder;
     std::string log;
     engine::setLogCapture(&log);
     const TTxtFile missing = loadTextFile(folder.file("none.txt"));

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "core/globals.h"
 #include "datafile/txt_file.h"
 #include "effects/caption.h"
 #include "effects/particle.h"
 #include "engine/clock.h"
 #include "engine/random.h"
-#include "shell/globals.h"
 #include "support/harness.h"
 #include "support/pictures.h"
 

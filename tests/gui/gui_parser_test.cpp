@@ -5,6 +5,7 @@
 
 #include "gui/gui.h"
 #include "gui_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST(GuiParser, TextValues) {
 }
 
 TEST(GuiParser, TextReferenceReadsALineOfALocalisedFile) {
-    GuiTempFolder folder;
+    sqtest::TempFolder folder;
     folder.write("txt/en/menu.txt", "Play\nOptions\n");
     std::string prefix = folder.path() + "/txt/#LANG#/menu.txt|";
     ParsedGui parsed = parseGui("OBJECT a { TXT = \"[" + prefix + "2]\" }\nOBJECT b { TXT = \"[" + prefix +

@@ -1,8 +1,5 @@
 #pragma once
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,33 +37,3 @@ inline ParsedGui parseGui(const std::string& text) {
     gui->readObjects();
     return {gui, capture.lines()};
 }
-
-// A fresh folder under the system's temporary folder, removed with its files afterwards.
-class GuiTempFolder {
-  public:
-    GuiTempFolder() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("sq_gui_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
-    }
-    ~GuiTempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    GuiTempFolder(const GuiTempFolder&) = delete;
-    GuiTempFolder& operator=(const GuiTempFolder&) = delete;
-
-    std::string path() const { return path_.string(); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
-
-    std::string write(const std::string& name, const std::string& bytes) const {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::ofstream out(file(name), std::ios::binary);
-        out << bytes;
-        return file(name);
-    }
-
-  private:
-    std::filesystem::path path_;
-};

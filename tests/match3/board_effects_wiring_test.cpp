@@ -301,8 +301,9 @@ TEST_F(WiredBoard, MatchPointsGoToTheProfilesCash) {
     currentProfile->cash = INT_MAX - 10;
     game->AddScore(45);
     EXPECT_EQ(currentProfile->cash, INT_MAX);
-    currentProfile = nullptr;
-    game->AddScore(45); // no profile: only the level's score
+    game->player = nullptr;
+    game->AddScore(45); // no player: only the level's score
+    EXPECT_EQ(currentProfile->cash, INT_MAX);
     currentProfile = saved;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/globals.h"
 #include "effects/fantom.h"
 #include "engine/clock.h"
 #include "engine/random.h"
@@ -12,7 +13,6 @@
 #include "match3/level.h"
 #include "match3/main_game.h"
 #include "screens/profile.h"
-#include "shell/globals.h"
 #include "support/harness.h"
 
 // A board drawn as text, one string per row. Chips: '1'..'9' a chip of that id, '.' no chip,
@@ -129,9 +129,6 @@ class BoardTest : public ::testing::Test {
         savedEffects = boardEffects();
         boardEffects() = TBoardEffects{};
         boardEffects().playSound = [this](const std::string& id) { sounds.push_back(id); };
-        boardEffects().addProfileCash = [](int n) {
-            if (currentProfile) currentProfile->cash += n;
-        };
         game = std::make_shared<TMainGame>();
         mainGame = game;
     }
@@ -143,10 +140,11 @@ class BoardTest : public ::testing::Test {
         fantoms().clear();
     }
 
+    // Puts the level on the board, played for the current profile.
     LevelPtr load(const BoardText& board, const std::string& name = "level.txt") {
         harness.writeFile(name, levelText(board));
         auto level = LoadLevel(name);
-        game->SetData(level);
+        game->SetData(level, currentProfile);
         return level;
     }
 

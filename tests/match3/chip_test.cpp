@@ -267,7 +267,7 @@ TEST_F(Chip, ACollectedChipCountsOnArrivalOfItsFlight) {
     flights[0].arrive();
     EXPECT_EQ(level->availableChips[0]->Collect, 1);
 
-    game->SetData(nullptr);
+    game->SetData(nullptr, nullptr);
     level.reset();
     flights[0].arrive(); // the level is gone: nothing to count, nothing to crash
 }

@@ -1,9 +1,9 @@
 #include <memory>
 
 #include "board_fixture.h"
+#include "core/delta_time.h"
 #include "engine/log.h"
 #include "screens/profile.h"
-#include "shell/delta_time.h"
 
 namespace {
 
@@ -192,6 +192,7 @@ TEST(GameRules, ClockAndCashTexts) {
         EXPECT_EQ(game.CountTimeString(), c.text);
     }
     currentProfile = std::make_shared<TProfile>();
+    game.player = currentProfile;
     for (const auto& [cash, text] :
          {std::pair{45, "00000000045"}, {0, "00000000000"}, {1234567890, "01234567890"}}) {
         currentProfile->cash = cash;

@@ -7,7 +7,6 @@
 #include "match3/bomb.h"
 #include "match3/power_up.h"
 #include "screens/profile.h"
-#include "screens/tutorial.h"
 #include "support/pictures.h"
 
 namespace {
@@ -44,6 +43,7 @@ class PowerUps : public BoardTest {
                              buttonWidth, buttonHeight, [](int, int) { return 0xff808080u; });
         currentProfile = std::make_shared<TProfile>();
         currentProfile->questLevelId = 30;
+        game->player = currentProfile;
         game->_setupPowerUps();
         captionList().clear();
         bombList.clear();
@@ -351,30 +351,20 @@ TEST_F(PowerUpSoak, TwoThousandSwapsAndEveryPowerUpNeverBreakTheBoard) {
     expectEveryCellFilled();
 }
 
-// Records which tips the game screen asks for.
-class RecordingTutorial : public TTutorial {
-  public:
-    std::vector<int> tips;
-    int mainloop(TEkran&, int tip, int) override {
-        tips.push_back(tip);
-        return 0;
-    }
-};
-
 TEST_F(PowerUps, TheLevelsThatBringSomethingNewOpenTheirTutorialAndHoldTheReadyCaption) {
     struct Case {
         int level;
         bool readyCaption;
         std::vector<int> tips;
     };
-    auto recorder = std::make_shared<RecordingTutorial>();
-    tutorial = recorder;
+    std::vector<int> tips;
+    game->openTutorial = [&tips](TEkran&, int tip) { tips.push_back(tip); };
     BoardText board;
     board.chips = {"1213", "3141"};
     load(board);
     for (const Case& c : {Case{1, false, {1}}, Case{3, false, {3, 5}}, Case{4, true, {}}, Case{6, false, {4}},
                           Case{12, true, {9}}, Case{25, false, {7}}}) {
-        recorder->tips.clear();
+        tips.clear();
         currentProfile->questLevelId = c.level;
         game->_prepareBegin();
         EXPECT_EQ(game->actCaption != nullptr, c.readyCaption) << "level " << c.level;
@@ -384,9 +374,8 @@ TEST_F(PowerUps, TheLevelsThatBringSomethingNewOpenTheirTutorialAndHoldTheReadyC
             UpdateFantoms();
         }
         EXPECT_EQ(game->state, TMainGame::STATE_NORMAL);
-        EXPECT_EQ(recorder->tips, c.tips) << "level " << c.level;
+        EXPECT_EQ(tips, c.tips) << "level " << c.level;
     }
-    tutorial = nullptr;
 }
 
 } // namespace

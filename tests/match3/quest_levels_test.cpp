@@ -18,7 +18,7 @@ TEST_F(QuestLevels, EachOfTheFirstTwelveLevelsCanBeWon) {
         auto level = LoadLevel(path);
         ASSERT_GT(level->rows, 0) << path;
         EXPECT_GT(level->tilesAtStart, 0) << "level " << n << " has gold to clear";
-        game->SetData(level);
+        game->SetData(level, nullptr);
         int swaps = 0, frames = 0;
         while (game->state != TMainGame::STATE_WIN && frames < 60 * 60 * 10) {
             if (game->nothingHappens && game->pairsList.empty() && frames > 0) {

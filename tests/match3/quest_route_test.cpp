@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/globals.h"
 #include "match3/main_game.h"
 #include "screens/profile.h"
 #include "shell/control.h"
-#include "shell/globals.h"
 #include "shell/startup.h"
 #include "support/harness.h"
 

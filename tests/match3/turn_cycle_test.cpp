@@ -89,8 +89,8 @@ TEST_F(TurnCycle, LongLinesMakePowerUpChipsOfTheMovedChip) {
         SetUp();
         BoardText board;
         board.chips = test.chips;
-        load(board);
         currentProfile = std::make_shared<TProfile>();
+        load(board);
         drag(test.r, test.c, static_cast<float>(test.dc * 10), static_cast<float>(test.dr * 10));
         ASSERT_EQ(game->pairsList.count(), 1) << test.chips[0];
         while (!game->pairsList.empty())

@@ -8,7 +8,6 @@
 #include "puzzles/art_puzzle.h"
 #include "puzzles/mini_puzzle.h"
 #include "screens/main_menu.h"
-#include "screens/map_screen.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -35,9 +34,9 @@ class OptionsPanelTest : public ScreensTest {
     int visible(const char* id) const { return options->gui->GetObject(id)->visible; }
 
     // Opens the panel over caller from the current frame; returns what the panel returned.
-    int openOver(TEkran& caller) {
+    int openOver(TEkran& caller, TOptions::Opener opener = TOptions::OVER_GAME) {
         int result = -1;
-        h.run([&] { result = options->mainloop(caller); });
+        h.run([&] { result = options->mainloop(caller, opener); });
         return result;
     }
 
@@ -65,7 +64,7 @@ TEST_F(OptionsPanelTest, FromTheMainMenuTheVolumesStopAtTheirEndsAndTheSettingsA
     h.at(shownFrame + 15).click(menuButton[0], menuButton[1]);
     h.at(shownFrame + 20).click(okButton[0], okButton[1]);
 
-    EXPECT_EQ(openOver(*mainMenu), 0);
+    EXPECT_EQ(openOver(*mainMenu, TOptions::OVER_MAIN_MENU), 0);
     EXPECT_LT(h.frame(), shownFrame + 50);
     EXPECT_EQ(options->showPer, 0.0f);
     EXPECT_NE(readUserFile("Data/settings.txt").find("soundVolume = 9"), std::string::npos);
@@ -74,18 +73,20 @@ TEST_F(OptionsPanelTest, FromTheMainMenuTheVolumesStopAtTheirEndsAndTheSettingsA
 TEST_F(OptionsPanelTest, TheCallerDecidesWhichWaysOutAreOffered) {
     struct Case {
         TEkran* caller;
+        TOptions::Opener opener;
         int help, menu, map;
     };
-    for (const Case& c :
-         {Case{mainMenu.get(), 0, 0, 0}, Case{artPuzzle.get(), 0, 1, 0}, Case{miniPuzzle.get(), 0, 1, 0},
-          Case{mainGame.get(), 1, 1, 1}, Case{mapScreen.get(), 1, 1, 1}}) {
+    for (const Case& c : {Case{mainMenu.get(), TOptions::OVER_MAIN_MENU, 0, 0, 0},
+                          Case{artPuzzle.get(), TOptions::OVER_PUZZLE, 0, 1, 0},
+                          Case{miniPuzzle.get(), TOptions::OVER_PUZZLE, 0, 1, 0},
+                          Case{mainGame.get(), TOptions::OVER_GAME, 1, 1, 1}}) {
         h.at(at(3)).call([&] {
             EXPECT_EQ(visible("HELP"), c.help);
             EXPECT_EQ(visible("MENU"), c.menu);
             EXPECT_EQ(visible("MAP"), c.map);
         });
         h.at(at(4)).end();
-        openOver(*c.caller);
+        openOver(*c.caller, c.opener);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "core/system_step.h"
 #include "screens_fixture.h"
-#include "shell/system_step.h"
 
 namespace {
 

@@ -136,24 +136,26 @@ TEST_F(ProfileTest, ANewQuestStartsOnLevelOneWithTheOpeningStory) {
 }
 
 TEST_F(ProfileTest, TheNextLevelGoesToTheMapOrToTheMenuWithoutALevelFile) {
-    TProfile profile;
-    profile.QUEST_StartNew();
-    EXPECT_EQ(profile.QUEST_NextLevel(), 4);
-    EXPECT_EQ(profile.questLevelId, 2);
-    EXPECT_EQ(profile.highestLevel, 2);
-    ASSERT_TRUE(profile.questLevel);
-    EXPECT_EQ(profile.questLevel->rows, 3);
-    EXPECT_EQ(mainGame->level, profile.questLevel);
+    auto profile = std::make_shared<TProfile>();
+    profile->QUEST_StartNew();
+    EXPECT_EQ(profile->QUEST_NextLevel(), 4);
+    EXPECT_EQ(profile->questLevelId, 2);
+    EXPECT_EQ(profile->highestLevel, 2);
+    ASSERT_TRUE(profile->questLevel);
+    EXPECT_EQ(profile->questLevel->rows, 3);
+    EXPECT_EQ(mainGame->level, profile->questLevel);
+    EXPECT_EQ(mainGame->player, profile) << "the level is played for the profile";
 
-    mainGame->SetData(nullptr);
-    profile.actScreen = 2;
-    EXPECT_EQ(profile.QUEST_Continue(), 2);
-    EXPECT_EQ(mainGame->level, profile.questLevel);
+    mainGame->SetData(nullptr, nullptr);
+    profile->actScreen = 2;
+    EXPECT_EQ(profile->QUEST_Continue(), 2);
+    EXPECT_EQ(mainGame->level, profile->questLevel);
+    EXPECT_EQ(mainGame->player, profile);
 
-    EXPECT_EQ(profile.QUEST_NextLevel(), 1);
-    EXPECT_EQ(profile.questLevelId, 3);
-    EXPECT_EQ(profile.highestLevel, 2);
-    EXPECT_FALSE(profile.questLevel);
+    EXPECT_EQ(profile->QUEST_NextLevel(), 1);
+    EXPECT_EQ(profile->questLevelId, 3);
+    EXPECT_EQ(profile->highestLevel, 2);
+    EXPECT_FALSE(profile->questLevel);
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "core/globals.h"
 #include "screens/options.h"
 #include "screens/profile.h"
 #include "screens/profile_manager.h"
 #include "screens/story_screen.h"
-#include "shell/globals.h"
 #include "shell/startup.h"
 #include "support/harness.h"
 

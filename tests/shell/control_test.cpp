@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "core/globals.h"
 #include "engine/log.h"
 #include "screens/profile.h"
 #include "screens/story_screen.h"
 #include "shell/control.h"
-#include "shell/globals.h"
 
 namespace {
 

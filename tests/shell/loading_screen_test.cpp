@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "core/system_step.h"
 #include "engine/clock.h"
 #include "shell/loading_screen.h"
 #include "shell/logo.h"
-#include "shell/system_step.h"
-#include "shell_setup.h"
+#include "support/shell_setup.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "shell/splash.h"
-#include "shell_setup.h"
+#include "support/shell_setup.h"
 
 namespace {
 

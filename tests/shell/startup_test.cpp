@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/system_step.h"
 #include "effects/caption.h"
 #include "effects/particle.h"
 #include "engine/display.h"
@@ -16,8 +17,7 @@
 #include "shell/loading_screen.h"
 #include "shell/logo.h"
 #include "shell/splash.h"
-#include "shell/system_step.h"
-#include "shell_setup.h"
+#include "support/shell_setup.h"
 
 namespace fs = std::filesystem;
 

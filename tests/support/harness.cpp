@@ -30,18 +30,6 @@ std::ostream& operator<<(std::ostream& out, const Rgb& colour) {
     return out << "rgb(" << colour.r << ", " << colour.g << ", " << colour.b << ")";
 }
 
-namespace {
-
-std::string makeTempRoot() {
-    std::string pattern = (fs::temp_directory_path() / "sqtest-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!mkdtemp(buffer.data())) throw std::runtime_error("cannot make a temporary folder");
-    return buffer.data();
-}
-
-} // namespace
-
 // ---- Step -------------------------------------------------------------------------------------
 
 Step& Step::move(double x, double y) {
@@ -130,9 +118,8 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     std::error_code ec;
     fs::path program = fs::read_symlink("/proc/self/exe", ec);
     captureDir_ = (ec ? fs::path(previousDir_) : program.parent_path()).string() + "/captures";
-    root_ = makeTempRoot();
-    workDir_ = root_ + "/work";
-    dataHome_ = root_ + "/data";
+    workDir_ = root_.path() + "/work";
+    dataHome_ = root_.path() + "/data";
     gameDir_ = options_.gameDir.empty() ? builtGame() : options_.gameDir;
     fs::create_directories(workDir_);
     fs::create_directories(dataHome_);
@@ -169,8 +156,6 @@ Harness::~Harness() {
         setenv("XDG_DATA_HOME", previousDataHome_.c_str(), 1);
     else
         unsetenv("XDG_DATA_HOME");
-    std::error_code ec;
-    fs::remove_all(root_, ec);
 }
 
 std::string Harness::builtGame() {

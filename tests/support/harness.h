@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 // The headless test harness: boots the engine with the dummy video and audio drivers, the
 // software renderer and the virtual clock, in a fresh working folder whose "game" is the built
 // game or a fixture, with a fresh user folder. Scripts of input events are keyed by frame
@@ -116,7 +118,8 @@ class Harness {
     void deliverDue(long frame);
 
     Options options_;
-    std::string root_, workDir_, gameDir_, dataHome_, previousDir_, captureDir_;
+    TempFolder root_;
+    std::string workDir_, gameDir_, dataHome_, previousDir_, captureDir_;
     std::string previousDataHome_;
     bool hadDataHome_ = false;
     long startFrame_ = 0;

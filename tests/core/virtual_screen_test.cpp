@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/virtual_screen.h"
 #include "engine/display.h"
 #include "engine/draw.h"
-#include "shell/virtual_screen.h"
 #include "support/harness.h"
 
 namespace {

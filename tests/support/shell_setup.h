@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/globals.h"
+#include "core/globals.h"
 #include "shell/startup.h"
 #include "support/harness.h"
 

@@ -11,5 +11,5 @@ void updateSystem();
 void shareFrameWithLayouts();
 // Draws the cursor (or hides the pointer when showCursor is 0), presents the frame and clears the next.
 void flipScreen(int showCursor);
-// Writes the settings and every profile.
+// Writes the settings and every profile (through the shell, which knows them).
 void saveAll();

@@ -1,29 +1,4 @@
-#include "shell/globals.h"
-
-#include "audio/global_snd.h"
-#include "gui/enter_text.h"
-#include "gui/pop_up.h"
-#include "match3/main_game.h"
-#include "puzzles/art_puzzle.h"
-#include "puzzles/artifact_screen.h"
-#include "puzzles/give_artefact.h"
-#include "puzzles/mini_puzzle.h"
-#include "puzzles/mini_win.h"
-#include "puzzles/puzzle_picker.h"
-#include "screens/continue_quest.h"
-#include "screens/credits.h"
-#include "screens/level_summary.h"
-#include "screens/main_menu.h"
-#include "screens/map_screen.h"
-#include "screens/options.h"
-#include "screens/profile.h"
-#include "screens/profile_manager.h"
-#include "screens/show_levels.h"
-#include "screens/story_screen.h"
-#include "screens/tutorial.h"
-#include "shell/loading_screen.h"
-#include "shell/logo.h"
-#include "shell/splash.h"
+#include "core/globals.h"
 
 std::string gameDir = "game/";
 std::string productName;
@@ -34,9 +9,6 @@ int noSound = 0;
 int noTutorial = 0;
 int noLogo = 0;
 int noStory = 0;
-
-int where = 1;
-std::string lastScreen;
 
 float frameDelta = 1.0f;
 std::shared_ptr<TDeltaTime> frameTimer;

@@ -1,17 +1,19 @@
-#include "shell/system_step.h"
+#include "core/system_step.h"
 
-#include "audio/global_snd.h"
+#include "core/globals.h"
+#include "core/shell_hooks.h"
+#include "core/virtual_screen.h"
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "gui/gui_context.h"
-#include "screens/options.h"
-#include "screens/profile_manager.h"
-#include "shell/globals.h"
-#include "shell/virtual_screen.h"
 
 namespace {
+
+void runHook(const std::function<void()>& hook) {
+    if (hook) hook();
+}
 
 bool altDown() {
     return engine::keyDown(engine::KEY_LALT) || engine::keyDown(engine::KEY_RALT);
@@ -63,8 +65,8 @@ void updateSystem() {
     frameTimingStep();
     mouse.update();
     shareFrameWithLayouts();
-    if (sound) sound->update();
-    if (altDown() && engine::keyHit(engine::KEY_ENTER)) options->SwitchScreen();
+    runHook(shellHooks().updateSound);
+    if (altDown() && engine::keyHit(engine::KEY_ENTER)) runHook(shellHooks().switchDisplay);
     pauseWhileSuspended();
     if (engine::appTerminate() || (engine::keyDown(engine::KEY_LALT) && engine::keyHit(engine::KEY_F4)))
         endAtOnce();
@@ -80,6 +82,5 @@ void flipScreen(int showCursor) {
 }
 
 void saveAll() {
-    options->SaveSettings();
-    profileManager->saveProfiles();
+    runHook(shellHooks().saveAll);
 }

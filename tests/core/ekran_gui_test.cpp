@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/ekran.h"
+#include "core/system_step.h"
 #include "engine/display.h"
 #include "gui/gui.h"
-#include "shell/ekran.h"
-#include "shell/system_step.h"
-#include "shell_setup.h"
+#include "support/shell_setup.h"
 
 namespace {
 

@@ -26,7 +26,7 @@ class TMouse {
     // Forgets the presses and holds of all three buttons.
     virtual void clear();
     virtual void update();
-    // Shows the system pointer, or hides it and draws the cursor image, per the options.
+    // Shows the system pointer, or hides it and draws the cursor image, per the player's settings.
     virtual void draw();
     // inRect of a layout rectangle's position and size.
     virtual int inDim(const TDim& d) const;

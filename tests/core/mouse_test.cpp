@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "core/mouse.h"
+#include "core/system_step.h"
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "screens/options.h"
-#include "shell/mouse.h"
-#include "shell/system_step.h"
-#include "shell_setup.h"
+#include "support/shell_setup.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ TEST(MouseTest, TheCustomCursorIsDrawnOnlyWhenTheOptionsAskForIt) {
         prepareShell();
         cursorImage = engine::loadImage("game/gfx/gui/mouse.png");
         engine::setImageHandle(cursorImage, 2, 2);
-        options->customCursor = custom;
+        if (options->customCursor != custom) options->SwitchCursor();
         mouse.x = 200;
         mouse.y = 300;
         sqtest::Rgb underCursor, beside;

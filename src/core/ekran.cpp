@@ -1,9 +1,10 @@
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
+#include "core/easing.h"
+#include "core/system_step.h"
+#include "engine/display.h"
 #include "engine/draw.h"
 #include "gui/gui.h"
-#include "shell/easing.h"
-#include "shell/system_step.h"
 
 void TEkran::_drawFade() {
     engine::setColor(0, 0, 0);
@@ -34,6 +35,13 @@ void TEkran::_updateGui() {
     shareFrameWithLayouts();
     gui->setGuiAlpha(alpha);
     gui->update();
+}
+
+void TEkran::frameStep(int showCursor) {
+    engine::cls();
+    update();
+    draw();
+    flipScreen(showCursor);
 }
 
 void TEkran::_prepareDelta() {

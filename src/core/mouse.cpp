@@ -1,12 +1,12 @@
-#include "shell/mouse.h"
+#include "core/mouse.h"
 
+#include "core/globals.h"
+#include "core/player_settings.h"
+#include "core/virtual_screen.h"
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "gui/records.h"
-#include "screens/options.h"
-#include "shell/globals.h"
-#include "shell/virtual_screen.h"
 
 void TMouse::clear() {
     leftPressed = rightPressed = midPressed = 0;
@@ -30,7 +30,7 @@ void TMouse::update() {
 }
 
 void TMouse::draw() {
-    if (!options || options->customCursor == 0) {
+    if (playerSettings().customCursor == 0) {
         engine::showPointer();
         return;
     }

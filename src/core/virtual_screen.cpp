@@ -1,4 +1,4 @@
-#include "shell/virtual_screen.h"
+#include "core/virtual_screen.h"
 
 #include <algorithm>
 #include <cmath>

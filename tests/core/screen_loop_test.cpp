@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "core/ekran.h"
+#include "core/globals.h"
+#include "core/system_step.h"
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/log.h"
-#include "shell/ekran.h"
-#include "shell/globals.h"
-#include "shell/system_step.h"
-#include "shell_setup.h"
+#include "support/shell_setup.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The pop-up question with OK and Cancel, shown over the screen that opened it.
 class TPopUp : public TEkran {};

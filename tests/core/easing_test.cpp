@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "shell/easing.h"
-#include "shell/ekran.h"
-#include "shell/globals.h"
+#include "core/easing.h"
+#include "core/ekran.h"
+#include "core/globals.h"
 
 namespace {
 

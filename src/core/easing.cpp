@@ -1,6 +1,6 @@
-#include "shell/easing.h"
+#include "core/easing.h"
 
-#include "shell/globals.h"
+#include "core/globals.h"
 
 void easeToward(float& value, float target, float speed) {
     if (value < target) {

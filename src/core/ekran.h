@@ -5,8 +5,8 @@ class TGui;
 
 // The base of every screen: a GUI layout, a whole-screen transparency and a black fade overlay
 // that ease toward their targets, and the result code the screen's run loop returns. Each
-// screen runs its own loop: prepare, then clear / update / draw / flipScreen / react to
-// clicks until it has faded out to black.
+// screen runs its own loop: prepare, then one frameStep after another, reacting to clicks
+// between them, until it has faded out to black.
 class TEkran {
   public:
     int id = 0;
@@ -36,6 +36,10 @@ class TEkran {
     // Runs the frame-timing step many times so that time spent loading before the screen
     // starts does not become one huge first animation step.
     virtual void _prepareDelta();
+
+    // One frame of the screen's run loop: clear, update, draw, present (with the pointer when
+    // showCursor is 1). The loop reacts to the frame's clicks after it.
+    void frameStep(int showCursor = 1);
 
     // True once the black overlay has fully covered the screen on its way out.
     bool fadedOut() const { return fade == 1.0f && dFade == 1.0f; }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/delta_time.h"
 #include "engine/clock.h"
-#include "shell/delta_time.h"
 
 namespace {
 

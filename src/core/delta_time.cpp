@@ -1,4 +1,4 @@
-#include "shell/delta_time.h"
+#include "core/delta_time.h"
 
 #include "engine/clock.h"
 

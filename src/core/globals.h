@@ -2,10 +2,10 @@
 #include <memory>
 #include <string>
 
+#include "core/delta_time.h"
+#include "core/mouse.h"
 #include "engine/font.h"
 #include "engine/image.h"
-#include "shell/delta_time.h"
-#include "shell/mouse.h"
 
 // The shell's global state: asset and user folders, developer flags, the frame timer and mouse,
 // the active profile and one long-lived object per screen. Every screen reads and writes these.
@@ -46,9 +46,6 @@ extern int noSound;
 extern int noTutorial;
 extern int noLogo;
 extern int noStory;
-
-extern int where;
-extern std::string lastScreen;
 
 extern float frameDelta;
 extern std::shared_ptr<TDeltaTime> frameTimer;

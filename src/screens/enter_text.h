@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ekran.h"
+#include "core/ekran.h"
 
 // The text-entry dialog for a profile's name, shown over the screen that opened it.
 class TEnterText : public TEkran {};

@@ -1,0 +1,6 @@
+#include "core/player_settings.h"
+
+PlayerSettings& playerSettings() {
+    static PlayerSettings settings;
+    return settings;
+}
