@@ -33,13 +33,15 @@ class TMainGame : public TEkran {
     // neither opens.
     std::function<int(TEkran& game)> openMenu;
     std::function<void(TEkran& game, int tip)> openTutorial;
+    // The level summary over the won level; it takes over actCaption and pays the level's
+    // earnings. Unconnected, a won level ends without a summary.
+    std::function<void(TMainGame& game)> openSummary;
     int state = STATE_NORMAL;
     // Cells of the level's grid; the level owns them.
     TTile* over = nullptr;
     TTile* picked = nullptr;
     engine::List<TM3Pair> pairsList;
     int tilesCount = 0;
-    int summaryTime = 0;
     // 0 normal play; 1 the row power-up and 2 the chip-kind power-up wait for a cell to be
     // chosen; 3 the random bombs fly. Only mode 0 lets the player pick and swap.
     int gameMode = 0;

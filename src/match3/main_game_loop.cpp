@@ -223,23 +223,16 @@ void TMainGame::Win() {
         for (auto& cell : level->tiles)
             CreateFantomVanish(cell, (cell->r + cell->c) * 50);
     dFrameA = 0;
-    summaryTime = engine::millisecs() + 2000;
     if (sound) sound->playMyMusic("win");
     actCaption = CreateCaption(1, 512, 400, 1, 500);
     ResetHint();
     hint = nullptr;
 }
 
-// Until the level summary exists, a won level pays what the summary pays (the score was paid
-// as it was earned, so the time bonus) and the quest moves on as if the summary was closed.
+// Once the board has vanished, the summary runs over the level; then the quest moves on.
 void TMainGame::_update_STATE_Win() {
     if (!AllFantomsFinished() || dFade == 1) return;
-    if (engine::millisecs() < summaryTime) return;
-    if (level && player) {
-        const int bonus = level->CountTimeBonus();
-        level->score += bonus;
-        player->cash += bonus;
-    }
+    if (openSummary) openSummary(*this);
     actCaption = nullptr;
     fade = 1;
     dFade = 1;

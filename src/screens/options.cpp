@@ -1,5 +1,7 @@
 #include "screens/options.h"
 
+#include "screens/panel_helpers.h"
+
 #include <algorithm>
 
 #include "audio/global_snd.h"
@@ -23,11 +25,6 @@
 namespace {
 
 constexpr int volumeSteps = 10;
-
-void setButtonState(const GuiPtr& gui, const char* id, int state) {
-    if (!gui) return;
-    if (const auto object = gui->GetObject(id)) object->SetState(state, state);
-}
 
 // Centred on x 512, the half width truncated.
 void drawCentred(const std::string& text, float y) {
@@ -160,7 +157,7 @@ float TOptions::shown() const {
 }
 
 float TOptions::CountY() const {
-    return panelHeight() - panelHeight() * shown();
+    return slideOffset(panelHeight(), showPer);
 }
 
 void TOptions::_drawBack() {

@@ -85,6 +85,12 @@ void TProfile::giveLevelToGame() {
 
 int TProfile::QUEST_Continue() {
     giveLevelToGame();
+    // The quest resumes on the board or on the map; any other code read from a damaged
+    // profile resumes on the board rather than on a screen the main loop does not know.
+    if (actScreen != SCREEN_GAME && actScreen != SCREEN_MAP) {
+        engine::debugLog("The profile resumes on screen " + std::to_string(actScreen) + ": the game instead");
+        return SCREEN_GAME;
+    }
     return actScreen;
 }
 

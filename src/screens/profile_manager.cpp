@@ -7,6 +7,8 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "gui/gui.h"
+#include "gui/my_font.h"
 #include "screens/profile.h"
 
 std::string profileListPath() {
@@ -18,6 +20,11 @@ void TProfileManager::setup() {
     txtPlayer = engine::trim(getTextLine(texts, 1));
     txtPlayers = getTextLine(texts, 9);
     txtAreYouSureToDelete = getTextLine(texts, 10);
+    panel = engine::loadImage(gameDir + "gfx/gui/profileManager/manager.png");
+    engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 614);
+    gui = loadGui(gameDir + "gfx/gui/profileManager/" + language + "/profileManager.gui");
+    font1 = getFont(gameDir + "gfx/fonts/font1.ttf", 44);
+    font2 = getFont(gameDir + "gfx/fonts/font1.ttf", 32);
 }
 
 void TProfileManager::loadProfiles() {

@@ -3,23 +3,38 @@
 #include <string>
 
 #include "core/ekran.h"
+#include "engine/font.h"
+#include "engine/image.h"
 #include "engine/list.h"
 
 class TProfile;
 
 // The profile manager: the list of players (at most five, one of them current) and the list
 // file that names them. Profiles are read once at start-up, changed in memory and written
-// back together by saveProfiles.
+// back together by saveProfiles. As a screen it is the panel that slides up over the main
+// menu, where the player chooses, adds, renames and deletes players.
 class TProfileManager : public TEkran {
   public:
+    // At most this many players.
+    static constexpr int maxProfiles = 5;
+
+    engine::ImagePtr panel;
     // Display and file order.
     engine::List<TProfile> profiles;
+    // Slide progress: 0 hidden below the screen, 1 shown; and its target.
+    float showPer = 0.0f;
+    float dShowPer = 0.0f;
     // The start profile's name, the list's title and the delete question.
     std::string txtPlayer;
     std::string txtPlayers;
     std::string txtAreYouSureToDelete;
+    engine::FontPtr font1, font2;
     // 1 once loadProfiles has run; before that nothing is written over the list file.
     int loadedOnce = 0;
+    // The player whose name is under the pointer.
+    std::shared_ptr<TProfile> over;
+    // The screen behind the panel while it runs.
+    TEkran* ekran = nullptr;
 
     // Reads the profile list and every profile it names; the named current one becomes
     // currentProfile. Identifiers that GetMyId cannot produce are skipped with a log line.
@@ -31,8 +46,31 @@ class TProfileManager : public TEkran {
     // A profile with that name, appended to the list and made current.
     std::shared_ptr<TProfile> CreateNewProfile(const std::string& name);
 
-    // Reads the manager's texts.
+    // Reads the manager's texts, panel, fonts and layout.
     void setup() override;
+    void draw() override;
+    void update() override;
+
+    void _drawBack();
+    void _drawMyText(const std::string& text, int x, int y, int r, int g, int b) const;
+    void _drawPanel();
+    void _drawProfiles();
+    // How far the panel still is below its resting place.
+    float CountY() const;
+    void _updateShow();
+    void _updateProfiles();
+    void prepare();
+    // Runs the panel over screen until the player closes it with OK.
+    void mainloop(TEkran& screen);
+    void goOk();
+    void goNew();
+    void goDelete();
+    void goRename();
+
+  private:
+    float panelHeight() const;
+    // Top of the name in list position i.
+    float rowY(int i) const;
 };
 
 // The profile list file under the user folder.

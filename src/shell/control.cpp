@@ -3,10 +3,11 @@
 #include <utility>
 
 #include "core/globals.h"
+#include "core/system_step.h"
 #include "engine/log.h"
 #include "match3/main_game.h"
 #include "screens/profile.h"
-#include "screens/profile_manager.h"
+#include "screens/main_menu.h"
 #include "screens/story_screen.h"
 
 namespace {
@@ -21,6 +22,24 @@ constexpr std::pair<int, int> storyLevels[] = {{1, 1},  {10, 2}, {24, 3}, {34, 4
     engine::endProgram();
 }
 
+// A quest step of the current profile; everything it changed is saved before the next screen
+// starts, so the cash a won level paid is on disk. Without a profile the menu makes one.
+int questStep(int (TProfile::*step)()) {
+    if (!currentProfile) return SCREEN_MAIN_MENU;
+    const int next = (*currentProfile.*step)();
+    saveAll();
+    return next;
+}
+
+// Gives the current profile's level to the game screen; false when the quest has no such level.
+bool giveProfileLevelToGame() {
+    if (!currentProfile) return false;
+    if (!currentProfile->questLevel) currentProfile->QUEST_LoadActLevel();
+    if (!currentProfile->questLevel) return false;
+    mainGame->SetData(currentProfile->questLevel, currentProfile);
+    return true;
+}
+
 } // namespace
 
 int where = SCREEN_MAIN_MENU;
@@ -28,16 +47,16 @@ std::string lastScreen;
 
 std::vector<Control::Route>& Control::routes() {
     static std::vector<Route> table = {
-        {SCREEN_MAIN_MENU, "mainMenu", nullptr},
-        {SCREEN_GAME, "mainGame", nullptr},
+        {SCREEN_MAIN_MENU, "mainMenu", [] { return mainMenu->mainLoop(); }},
+        {SCREEN_GAME, "mainGame", [] { return mainGame->mainLoop(); }},
         {SCREEN_STORY, "StoryScreen", nullptr},
         {SCREEN_MAP, "MapScreen", nullptr},
         {SCREEN_CREDITS, "CREDITS", nullptr},
         {SCREEN_PUZZLE, "Puzzle", nullptr},
-        {QUEST_START_NEW, "StartNewGame", nullptr},
-        {QUEST_NEXT_LEVEL, "QuestNextLevel", nullptr},
+        {QUEST_START_NEW, "StartNewGame", [] { return questStep(&TProfile::QUEST_StartNew); }},
+        {QUEST_NEXT_LEVEL, "QuestNextLevel", [] { return questStep(&TProfile::QUEST_NextLevel); }},
         {QUEST_AFTER_MAP, "Continuing after map", [] { return CHECK_AfterMap(); }},
-        {QUEST_CONTINUE, "Continueing game", nullptr},
+        {QUEST_CONTINUE, "Continueing game", [] { return questStep(&TProfile::QUEST_Continue); }},
     };
     return table;
 }
@@ -69,26 +88,17 @@ int Control::CHECK_AfterMap() {
     return SCREEN_GAME;
 }
 
-// Until the menus, the map, the story and the level summary exist, every code whose screen is
-// missing leads straight into the quest: a won level (102) first moves the profile on, then the
-// game screen plays the current profile's level (the start profile when none is chosen yet).
+// Stands in for the screens not built yet, so the quest stays playable meanwhile and nothing
+// ends the program: the map goes on as its CONTINUE would, the story as if it had been closed
+// (on to the game at the profile's level), the credits and the jigsaw back to the main menu.
 int Control::interimQuestRoute(int code) {
-    if (!currentProfile && profileManager) currentProfile = profileManager->CreateStartProfile();
-    if (!mainGame || !currentProfile) {
-        engine::debugLog("The screen " + lastScreen + " is not built yet: the game ends here.");
-        engine::endProgram();
+    engine::debugLog("The screen " + lastScreen + " is not built yet: the quest goes on without it");
+    switch (code) {
+    case SCREEN_MAP:
+        return QUEST_AFTER_MAP;
+    case SCREEN_STORY:
+        return giveProfileLevelToGame() ? SCREEN_GAME : SCREEN_MAIN_MENU;
+    default:
+        return SCREEN_MAIN_MENU;
     }
-    if (code == QUEST_NEXT_LEVEL) currentProfile->QUEST_NextLevel();
-    if (currentProfile->questLevelId < 1) {
-        currentProfile->questLevelId = 1;
-        currentProfile->questLevel = nullptr;
-    }
-    if (!currentProfile->questLevel) currentProfile->QUEST_LoadActLevel();
-    if (!currentProfile->questLevel) {
-        engine::debugLog("The quest has no level " + std::to_string(currentProfile->questLevelId) +
-                         ": the game ends here.");
-        engine::endProgram();
-    }
-    mainGame->SetData(currentProfile->questLevel, currentProfile);
-    return mainGame->mainLoop();
 }

@@ -31,8 +31,7 @@ class Control {
     // The code to use after the map: the story screen at the story levels, else the game.
     static int CHECK_AfterMap();
 
-    // Stand-in for the screens not built yet: moves the quest on after a won level and plays
-    // the current profile's level on the game screen; returns the game screen's code.
+    // Stand-in for the screens not built yet: returns where the quest goes on instead.
     static int interimQuestRoute(int code);
 
     // The dispatch table; each screen's action is plugged in here once the screen is built.

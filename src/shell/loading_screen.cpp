@@ -29,7 +29,7 @@
 #include "screens/show_levels.h"
 #include "screens/story_screen.h"
 #include "screens/tutorial.h"
-#include "shell/logo.h"
+#include "screens/logo.h"
 
 void TLoadingScreen::Setup() {
     auto texts = loadTextFile(gameDir + "txt/#LANG#/game.txt");

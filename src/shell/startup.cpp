@@ -133,6 +133,8 @@ void connectScreens() {
         return options->mainloop(game, TOptions::OVER_GAME);
     };
     mainGame->openTutorial = [](TEkran& game, int tip) { tutorial->mainloop(game, tip, 0); };
+    mainGame->openSummary = [](TMainGame& game) { levelSummary->mainloop(game); };
+    mainMenu->drawLoadingPicture = [] { loadingScreen->draw2(); };
 }
 
 void prepareUserFolder() {

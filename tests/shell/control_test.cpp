@@ -75,11 +75,21 @@ TEST_F(ControlTest, AScreenWithoutDestinationEndsTheProgramWithAMessage) {
     EXPECT_NE(log.find("Some bug with screen changing - lastScreen:CREDITS"), std::string::npos) << log;
 }
 
-TEST_F(ControlTest, AScreenNotBuiltYetEndsTheRunWithOneLine) {
-    for (auto& route : Control::routes())
-        route.action = nullptr;
-    EXPECT_THROW(Control::mainloop(), engine::ProgramEnd);
-    EXPECT_EQ(log, "where = 1\nThe screen mainMenu is not built yet: the game ends here.\n");
+TEST_F(ControlTest, TheScreensNotBuiltYetLeadOnWithoutEndingTheRun) {
+    struct Case {
+        int code;
+        int next;
+        const char* label;
+    };
+    // The profile has no level file to play, so the story leads back to the menu.
+    for (const Case& c : {Case{4, 103, "MapScreen"}, Case{5, 1, "CREDITS"}, Case{6, 1, "Puzzle"},
+                          Case{3, 1, "StoryScreen"}}) {
+        log.clear();
+        where = c.code;
+        EXPECT_NO_THROW(Control::dispatchOnce()) << c.label;
+        EXPECT_EQ(where, c.next) << c.label;
+        EXPECT_NE(log.find(std::string("The screen ") + c.label + " is not built yet"), std::string::npos) << log;
+    }
 }
 
 TEST_F(ControlTest, ACodeOutsideTheTableIsTreatedAsNoDestination) {

@@ -5,7 +5,7 @@
 #include "core/system_step.h"
 #include "engine/clock.h"
 #include "shell/loading_screen.h"
-#include "shell/logo.h"
+#include "screens/logo.h"
 #include "support/shell_setup.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "match3/tile.h"
 #include "shell/control.h"
 #include "shell/loading_screen.h"
-#include "shell/logo.h"
+#include "screens/logo.h"
 #include "shell/splash.h"
 #include "support/shell_setup.h"
 

@@ -1,4 +1,4 @@
-#include "shell/logo.h"
+#include "screens/logo.h"
 
 #include "core/globals.h"
 #include "engine/clock.h"
