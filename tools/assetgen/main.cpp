@@ -4,6 +4,7 @@
 //   assetgen <output folder> [<contact sheet folder>]
 
 #include "groups.h"
+#include "menu_preview.h"
 #include "preview.h"
 #include "style.h"
 
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
         runTasks(sink, allTasks());
         if (argc >= 3) {
             previewGameScreen(sink, argv[1]);
+            previewMenuScreens(sink, argv[1], SQ_CONTENT_DIR);
             sink.writeContactSheets(argv[2]);
         }
     } catch (const std::exception& e) {
