@@ -215,13 +215,13 @@ void shadeSlopes(Canvas& canvas, const Ridge& top, Colour light, Colour shade, d
     canvas.flush();
     Noise2D strata(seed);
     for (int x = 0; x < W; ++x) {
-        double slope = (top(x + 10) - top(x - 10)) / 20;
+        double slope = (top(x + 22) - top(x - 22)) / 44;
         double facing = std::clamp((x < sunX ? slope : -slope) * 1.6, -1.0, 1.0);
         facing *= smoothstep(0, 60, std::abs(x - sunX)); // right under the sun nothing faces it
         Colour c = facing > 0 ? light : shade;
         double y0 = top(x);
         for (int y = std::max(0, int(y0)); y < std::min(H, int(y0 + depth * 3)); ++y) {
-            double d = y - y0, grain = 0.5 + strata.fbm(x / 14.0, y / 9.0, 3);
+            double d = y - y0, grain = 0.45 + 1.1 * strata.fbm(x / 60.0, y / 7.0, 3);
             blendPixel(canvas, x, y, c, std::abs(facing) * strength * std::exp(-d / depth) * grain);
         }
     }
@@ -400,11 +400,11 @@ void midHills(Canvas& canvas, const Noise2D& noise) {
         double valley = smoothstep(80, 300, std::abs(x - sunX));
         return 548 - valley * (18 + 50 * noise.fbm(x / 210.0, 12.5, 4)) - 6;
     };
-    const Colour body{0.20, 0.12, 0.31};
-    forest(cr, top, -20, sunX - 90, 60, 26, 60, mix(body, {0.5, 0.3, 0.5}, 0.15), {1, 0.7, 0.5}, 301);
-    forest(cr, top, sunX + 90, W + 20, 70, 26, 64, mix(body, {0.5, 0.3, 0.5}, 0.15), {1, 0.7, 0.5}, 302);
+    const Colour body{0.14, 0.13, 0.30}, trees{0.12, 0.16, 0.30};
+    forest(cr, top, -20, sunX - 90, 60, 26, 60, trees, {1, 0.7, 0.5}, 301);
+    forest(cr, top, sunX + 90, W + 20, 70, 26, 64, trees, {1, 0.7, 0.5}, 302);
     auto ridge = ridgeLine(top, -6, W + 6);
-    fillBelow(cr, ridge, body, {0.14, 0.09, 0.25}, 600);
+    fillBelow(cr, ridge, body, {0.09, 0.09, 0.24}, 600);
     shadeSlopes(canvas, top, {0.9, 0.5, 0.55}, {0.05, 0.03, 0.12}, 30, 0.4, 43);
     rimLight(cr, ridge, {1.0, 0.70, 0.55}, 0.6, 1.6);
     mistBand(cr, 556, 50, {0.80, 0.45, 0.55}, 0.35);
@@ -448,6 +448,68 @@ void lake(Canvas& canvas, double top, double bottom, Rng& rng) {
     }
 }
 
+// A path winding down from the hero's hill to the shore, narrowing with the
+// distance, its edge toward the sun catching the light.
+void path(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 340, H + 4);
+    cairo_curve_to(cr, 400, 736, 400, 712, 480, 700);
+    cairo_curve_to(cr, 530, 692, 570, 684, 598, 677);
+    cairo_curve_to(cr, 592, 683, 566, 692, 530, 700);
+    cairo_curve_to(cr, 470, 712, 470, 740, 436, H + 4);
+    cairo_close_path(cr);
+    fillLinearPreserve(cr, 0, 676, 0, H, Colour{0.46, 0.30, 0.38}, Colour{0.16, 0.10, 0.22});
+    cairo_new_path(cr);
+    cairo_move_to(cr, 598, 677);
+    cairo_curve_to(cr, 566, 688, 530, 694, 480, 700);
+    cairo_curve_to(cr, 400, 712, 400, 736, 340, H + 4);
+    setColour(cr, {1.0, 0.74, 0.52}, 0.45);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// Stones along the hero's hill, lit on the side toward the sun, and small
+// glowing flowers in the grass.
+void stonesAndFlowers(cairo_t* cr, const Ridge& ground, Rng& rng) {
+    for (int i = 0; i < 9; ++i) {
+        double x = rng.range(20, 600), y = ground(x) + rng.range(14, 60), r = rng.range(6, 16);
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, r, r * 0.6);
+        cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+        cairo_restore(cr);
+        cairo_close_path(cr);
+        fillLinearPreserve(cr, x - r, y - r, x + r, y, Colour{0.10, 0.07, 0.20}, Colour{0.30, 0.20, 0.32});
+        cairo_new_path(cr);
+    }
+    const Colour blooms[3] = {{0.4, 1.0, 0.85}, {1.0, 0.55, 0.8}, {1.0, 0.85, 0.45}};
+    for (int i = 0; i < 22; ++i) {
+        double x = rng.range(10, 620), y = ground(x) + rng.range(4, 30), r = rng.range(1.0, 2.0);
+        const Colour& c = blooms[i % 3];
+        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r * 4);
+        cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 0.9);
+        cairo_pattern_add_color_stop_rgba(g, 0.3, c.r, c.g, c.b, 0.45);
+        cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, x, y, r * 4, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+}
+
+// Birds far off, flying home across the glow.
+void birds(cairo_t* cr, Rng& rng) {
+    for (int i = 0; i < 7; ++i) {
+        double x = sunX - 60 + rng.range(0, 140), y = 318 + rng.range(-22, 22), s = rng.range(3, 6);
+        cairo_move_to(cr, x - s, y - s * 0.3);
+        cairo_curve_to(cr, x - s * 0.5, y - s * 0.7, x - s * 0.2, y - s * 0.4, x, y);
+        cairo_curve_to(cr, x + s * 0.2, y - s * 0.4, x + s * 0.5, y - s * 0.7, x + s, y - s * 0.3);
+        setColour(cr, {0.18, 0.09, 0.24}, 0.8);
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+    }
+}
+
 void nearHills(cairo_t* cr, Rng& rng) {
     // The hero's hill on the left, falling toward the lake.
     Ridge left = [](double x) { return 600 + 95 * smoothstep(120, 620, x) + 8 * std::sin(x / 37.0); };
@@ -455,22 +517,14 @@ void nearHills(cairo_t* cr, Rng& rng) {
     // The wooded rise on the right.
     Ridge right = [](double x) { return 720 - 120 * smoothstep(520, 900, x) + 6 * std::sin(x / 29.0); };
     auto rightRidge = ridgeLine(right, 500, W + 6);
-    const Colour body{0.10, 0.06, 0.19}, deep{0.04, 0.02, 0.10};
-    forest(cr, right, 640, W + 30, 26, 60, 150, {0.09, 0.055, 0.18}, {1, 0.7, 0.5}, 401);
+    const Colour body{0.08, 0.07, 0.19}, deep{0.03, 0.02, 0.10};
+    forest(cr, right, 640, W + 30, 26, 60, 150, {0.07, 0.08, 0.19}, {1, 0.7, 0.5}, 401);
     fillBelow(cr, rightRidge, body, deep, H + 4);
     rimLight(cr, rightRidge, {1.0, 0.72, 0.50}, 0.75, 2.2);
-    fillBelow(cr, leftRidge, {0.12, 0.07, 0.21}, deep, H + 4);
+    fillBelow(cr, leftRidge, {0.11, 0.08, 0.22}, deep, H + 4);
     rimLight(cr, leftRidge, {1.0, 0.76, 0.52}, 0.9, 2.4);
-    // A path winding down from the hero's feet to the shore.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 330, H + 4);
-    cairo_curve_to(cr, 420, 730, 380, 700, 520, 690);
-    cairo_curve_to(cr, 560, 686, 585, 678, 600, 676);
-    cairo_curve_to(cr, 588, 684, 560, 694, 530, 700);
-    cairo_curve_to(cr, 430, 716, 480, 744, 420, H + 4);
-    cairo_close_path(cr);
-    fillLinearPreserve(cr, 0, 676, 0, H, Colour{0.42, 0.26, 0.36}, Colour{0.20, 0.12, 0.24});
-    cairo_new_path(cr);
+    path(cr);
+    stonesAndFlowers(cr, left, rng);
     // Tall framing pines at both edges.
     const Colour edgeRim{0.85, 0.55, 0.75};
     forest(
@@ -503,6 +557,7 @@ CanvasPtr menuBackdrop() {
     paintSun(*canvas);
     farMountains(*canvas, noise);
     templeHill(*canvas, noise);
+    birds(cr, rng);
     midHills(*canvas, noise);
     lake(*canvas, 560, 700, rng);
     nearHills(cr, rng);
