@@ -222,57 +222,78 @@ void sleeveAndHand(Canvas& figure) {
 }
 
 void faceAndBeard(Canvas& figure) {
+    // White hair falling from under the hat behind the face.
     paintPart(
         figure,
-        {148, 152, 172, 146, 198, 152, 206, 162, 210, 178, 202, 194, 186, 196, 166, 196, 150, 186, 148, 152},
+        {150, 150, 140, 170, 132, 196, 138, 222, 148, 214, 154, 194, 162, 170, 164, 156, 158, 150, 150, 150},
+        beard, 0.3,
+        [](cairo_t* cr) {
+            for (int k = 0; k < 3; ++k) {
+                trace(cr, {152.0 + k * 4, 156, 146.0 + k * 4, 176, 140.0 + k * 4, 196, 142.0 + k * 4, 216});
+                stroke(cr, {0.5, 0.5, 0.7}, 0.8, 1.5);
+            }
+        },
+        1);
+    paintPart(
+        figure,
+        {156, 152, 176, 146, 198, 152, 206, 162, 210, 178, 202, 194, 186, 196, 170, 196, 158, 186, 156, 152},
         skin, 0.5,
         [](cairo_t* cr) {
-            // The brim's shadow across the brow, the eye in it, a warm cheek.
-            cairo_rectangle(cr, 140, 146, 80, 14);
-            setColour(cr, {0.10, 0.04, 0.10}, 0.85);
+            // The brim's shadow falling across the brow, the hollow of the eye, a warm cheek.
+            cairo_rectangle(cr, 140, 146, 80, 34);
+            cairo_pattern_t* shade = cairo_pattern_create_linear(0, 152, 0, 180);
+            cairo_pattern_add_color_stop_rgba(shade, 0, 0.12, 0.04, 0.12, 0.8);
+            cairo_pattern_add_color_stop_rgba(shade, 1, 0.12, 0.04, 0.12, 0);
+            cairo_set_source(cr, shade);
             cairo_fill(cr);
-            cairo_arc(cr, 186, 166, 3.2, 0, 2 * M_PI);
-            setColour(cr, {0.15, 0.06, 0.10});
+            cairo_pattern_destroy(shade);
+            cairo_arc(cr, 190, 170, 6, 0, 2 * M_PI);
+            setColour(cr, {0.30, 0.12, 0.14}, 0.5);
             cairo_fill(cr);
-            cairo_arc(cr, 194, 180, 6, 0, 2 * M_PI);
-            setColour(cr, {1.0, 0.55, 0.45}, 0.5);
+            cairo_arc(cr, 196, 182, 6, 0, 2 * M_PI);
+            setColour(cr, {1.0, 0.5, 0.42}, 0.5);
             cairo_fill(cr);
         },
         2);
     paintPart(
         figure,
-        {148, 180, 170, 194, 196, 190, 208, 176, 216, 196, 210, 214, 206, 224, 210, 240, 200, 254, 196,
+        {148, 182, 170, 196, 196, 192, 208, 178, 216, 196, 210, 214, 206, 224, 210, 240, 200, 254, 196,
          262, 196, 280, 186, 292, 180, 296, 178, 310, 170, 322, 160, 330, 162, 316, 156, 306, 150, 300,
-         142, 288, 142, 274, 142, 264, 134, 250, 134, 232, 138, 220, 134, 204, 138, 190, 148, 180},
+         142, 288, 142, 274, 142, 264, 134, 250, 134, 232, 138, 220, 134, 204, 138, 192, 148, 182},
         beard, 0.35,
         [](cairo_t* cr) {
             // Locks running to the tip, in shade and in light by turns.
             const double starts[7] = {146, 156, 166, 176, 186, 196, 204};
             for (int k = 0; k < 7; ++k) {
                 double x = starts[k], sway = k % 2 ? 7 : -6;
-                trace(cr, {x, 196.0 + (k % 3) * 4, x + sway, 230, x - sway - (x - 166) * 0.3, 262,
+                trace(cr, {x, 198.0 + (k % 3) * 4, x + sway, 230, x - sway - (x - 166) * 0.3, 262,
                            150.0 + k * 5, 312.0 - std::abs(k - 3) * 14});
                 stroke(cr, k % 2 ? Colour{0.50, 0.50, 0.70} : Colour{1, 1, 1}, k % 2 ? 0.75 : 0.8,
                        k % 2 ? 3 : 2);
             }
-            trace(cr, {152, 204, 172, 212, 192, 208, 206, 198});
+            trace(cr, {152, 206, 172, 214, 192, 210, 206, 200});
             stroke(cr, {0.40, 0.38, 0.55}, 0.7, 7);
         },
         1);
     cairo_t* cr = figure.cr();
-    // Nose, moustache and a bushy brow, and a glint in the eye.
-    traceClosed(cr, {196, 164, 208, 168, 216, 178, 210, 184, 204, 186, 196, 182, 194, 176});
-    fillLinearPreserve(cr, 194, 164, 214, 186, mix(skin, warmLight, 0.3), scaled(skin, 0.7));
+    // A long nose lit by the stone, a sweeping moustache, a bushy brow and the eye under it.
+    traceClosed(cr, {198, 166, 212, 170, 224, 182, 218, 190, 212, 194, 202, 190, 198, 180});
+    fillLinearPreserve(cr, 198, 166, 222, 192, mix(skin, warmLight, 0.35), scaled(skin, 0.65));
     cairo_new_path(cr);
-    traceClosed(cr, {172, 188, 186, 180, 204, 182, 214, 196, 204, 192,
-                     194, 194, 184, 200, 178, 200, 172, 196, 172, 188});
-    fillLinearPreserve(cr, 172, 180, 214, 200, Colour{1, 0.98, 0.94}, beard);
+    traceClosed(cr, {168, 196, 180, 186, 200, 186, 210, 192, 220, 196, 228, 206, 226, 214,
+                     216, 204, 204, 200, 194, 204, 182, 210, 172, 210, 166, 204, 168, 196});
+    fillLinearPreserve(cr, 166, 186, 228, 214, Colour{1, 0.98, 0.94}, mix(beard, {0.5, 0.5, 0.7}, 0.3));
     cairo_new_path(cr);
-    trace(cr, {176, 160, 186, 154, 198, 154, 206, 162});
-    stroke(cr, beard, 1, 5);
-    cairo_arc(cr, 187, 166, 1.3, 0, 2 * M_PI);
+    traceClosed(cr, {183, 170, 186, 167, 192, 167, 195, 170, 192, 172, 186, 172});
+    setColour(cr, {0.10, 0.04, 0.08});
+    cairo_fill(cr);
+    cairo_arc(cr, 191, 169, 1.1, 0, 2 * M_PI);
     setColour(cr, {1.0, 0.92, 0.70});
     cairo_fill(cr);
+    trace(cr, {176, 166, 184, 158, 196, 158, 208, 164});
+    stroke(cr, {0.55, 0.55, 0.70}, 1, 6.5);
+    trace(cr, {176, 165, 184, 157, 196, 157, 207, 162});
+    stroke(cr, beard, 1, 4);
 }
 
 void brim(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to) {
