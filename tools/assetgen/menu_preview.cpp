@@ -112,13 +112,15 @@ void drawPanelOverMenu(MenuPreview& m, PreviewScreen& s, const std::string& pane
 const TextLook shadowed{30, {1, 1, 1}, false, {0, 0, 0}, 1};
 const TextLook highlighted{44, {7 / 255.0, 1, 182 / 255.0}, true, {0, 0, 0}, 1};
 
-CanvasPtr popUp(MenuPreview& m, const fs::path& root) {
+// The pop-up with a message line of the menu's texts; a message alone shows OK only.
+CanvasPtr popUp(MenuPreview& m, const fs::path& root, int line, bool question) {
     PreviewScreen s(root);
     drawPanelOverMenu(m, s, "gfx/gui/popUp/popup.png", 640);
-    auto lines = wrap(s.cr(), m.text("mainMenu.txt", 8), 340, 30);
+    auto lines = wrap(s.cr(), m.text("mainMenu.txt", line), 340, 30);
     double pitch = MenuPreview::lineHeight(s.cr(), 30);
     centredBlock(s.cr(), lines, 510, 345 - std::trunc(pitch * lines.size() / 2), pitch, shadowed);
-    m.drawLayout(s, "gfx/gui/popUp/en/popUp.gui");
+    m.drawLayout(s, "gfx/gui/popUp/en/popUp.gui",
+                 question ? std::set<std::string>{} : std::set<std::string>{"CANCEL"});
     return s.canvas;
 }
 
@@ -209,7 +211,8 @@ void previewMenuScreens(AssetSink& sink, const fs::path& root, const fs::path& c
     PreviewScreen screen(root);
     menu.drawMenu(screen);
     sink.preview("menu", "main-menu.png", screen.canvas);
-    sink.preview("menu", "pop-up.png", popUp(menu, root));
+    sink.preview("menu", "pop-up-quit.png", popUp(menu, root, 8, true));
+    sink.preview("menu", "pop-up-locked.png", popUp(menu, root, 14, false));
     sink.preview("menu", "enter-text.png", enterText(menu, root));
     sink.preview("menu", "profile-manager.png", profileManager(menu, root));
     sink.preview("menu", "level-summary.png", levelSummary(menu, root));
