@@ -68,19 +68,10 @@ void paintPart(Canvas& figure, const Outline& outline, Colour base, double highl
     setColour(cr, base);
     cairo_fill_preserve(cr);
     cairo_clip(cr);
-    cairo_pattern_t* side = cairo_pattern_create_linear(40, 0, 250, 0);
-    cairo_pattern_add_color_stop_rgba(side, 0, 0.02, 0.01, 0.08, 0.55);
-    cairo_pattern_add_color_stop_rgba(side, 1, 0.02, 0.01, 0.08, 0);
-    cairo_set_source(cr, side);
+    setLinearFade(cr, 40, 0, 250, 0, {0.02, 0.01, 0.08}, 0.55);
     cairo_paint(cr);
-    cairo_pattern_destroy(side);
-    cairo_pattern_t* lit = cairo_pattern_create_radial(stoneX, stoneY, 20, stoneX, stoneY, 330);
-    Colour bright = mix(base, warmLight, 0.5);
-    cairo_pattern_add_color_stop_rgba(lit, 0, bright.r, bright.g, bright.b, highlight);
-    cairo_pattern_add_color_stop_rgba(lit, 1, bright.r, bright.g, bright.b, 0);
-    cairo_set_source(cr, lit);
+    setRadialFade(cr, stoneX, stoneY, 20, 330, mix(base, warmLight, 0.5), highlight);
     cairo_paint(cr);
-    cairo_pattern_destroy(lit);
     if (marks) {
         Canvas layer(W, H);
         cairo_set_line_cap(layer.cr(), CAIRO_LINE_CAP_ROUND);
@@ -96,13 +87,9 @@ void shadowAtFeet(cairo_t* cr) {
     cairo_save(cr);
     cairo_translate(cr, 150, 531);
     cairo_scale(cr, 110, 14);
-    cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0.02, 0.01, 0.06, 0.75);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.02, 0.01, 0.06, 0);
-    cairo_set_source(cr, g);
+    setRadialFade(cr, 0, 0, 0, 1, {0.02, 0.01, 0.06}, 0.75);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     cairo_restore(cr);
 }
 
@@ -241,12 +228,8 @@ void faceAndBeard(Canvas& figure) {
         [](cairo_t* cr) {
             // The brim's shadow falling across the brow, the hollow of the eye, a warm cheek.
             cairo_rectangle(cr, 140, 146, 80, 34);
-            cairo_pattern_t* shade = cairo_pattern_create_linear(0, 152, 0, 180);
-            cairo_pattern_add_color_stop_rgba(shade, 0, 0.12, 0.04, 0.12, 0.8);
-            cairo_pattern_add_color_stop_rgba(shade, 1, 0.12, 0.04, 0.12, 0);
-            cairo_set_source(cr, shade);
+            setLinearFade(cr, 0, 152, 0, 180, {0.12, 0.04, 0.12}, 0.8);
             cairo_fill(cr);
-            cairo_pattern_destroy(shade);
             cairo_arc(cr, 190, 170, 6, 0, 2 * M_PI);
             setColour(cr, {0.30, 0.12, 0.14}, 0.5);
             cairo_fill(cr);

@@ -70,13 +70,9 @@ void paintStars(cairo_t* cr, Rng& rng) {
         cairo_set_source_rgba(cr, 1, 0.96, 0.88, a);
         cairo_fill(cr);
         if (r < 1.2) continue;
-        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r * 6);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.85, a * 0.45);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.85, 0);
-        cairo_set_source(cr, g);
+        setRadialFade(cr, x, y, 0, r * 6, {1, 0.95, 0.85}, a * 0.45);
         cairo_arc(cr, x, y, r * 6, 0, 2 * M_PI);
         cairo_fill(cr);
-        cairo_pattern_destroy(g);
         cairo_move_to(cr, x - r * 5, y);
         cairo_line_to(cr, x + r * 5, y);
         cairo_move_to(cr, x, y - r * 5);
@@ -89,12 +85,8 @@ void paintStars(cairo_t* cr, Rng& rng) {
 
 void paintMoon(Canvas& canvas, double x, double y, double r) {
     cairo_t* cr = canvas.cr();
-    cairo_pattern_t* halo = cairo_pattern_create_radial(x, y, r, x, y, r * 5);
-    cairo_pattern_add_color_stop_rgba(halo, 0, 0.85, 0.85, 1.0, 0.25);
-    cairo_pattern_add_color_stop_rgba(halo, 1, 0.85, 0.85, 1.0, 0);
-    cairo_set_source(cr, halo);
+    setRadialFade(cr, x, y, r, r * 5, {0.85, 0.85, 1.0}, 0.25);
     cairo_paint(cr);
-    cairo_pattern_destroy(halo);
     Canvas crescent(W, H);
     cairo_arc(crescent.cr(), x, y, r, 0, 2 * M_PI);
     cairo_set_source_rgb(crescent.cr(), 1.0, 0.96, 0.86);
@@ -145,12 +137,8 @@ void paintSun(Canvas& canvas) {
         cairo_line_to(sc, sunX + std::cos(a - spread) * 900, sunY + std::sin(a - spread) * 900);
         cairo_line_to(sc, sunX + std::cos(a + spread) * 900, sunY + std::sin(a + spread) * 900);
         cairo_close_path(sc);
-        cairo_pattern_t* g = cairo_pattern_create_radial(sunX, sunY, sunR, sunX, sunY, 560);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.85, 0.55, 0.5);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.85, 0.55, 0);
-        cairo_set_source(sc, g);
+        setRadialFade(sc, sunX, sunY, sunR, 560, {1, 0.85, 0.55}, 0.5);
         cairo_fill(sc);
-        cairo_pattern_destroy(g);
     }
     blurCanvas(shafts, 24);
     cairo_t* cr = canvas.cr();
@@ -425,13 +413,9 @@ void lake(Canvas& canvas, double top, double bottom, Rng& rng) {
     canvas.markDirty();
     cairo_t* cr = canvas.cr();
     // The dark far shore mirrored just under the waterline.
-    cairo_pattern_t* shore = cairo_pattern_create_linear(0, top, 0, top + 34);
-    cairo_pattern_add_color_stop_rgba(shore, 0, 0.10, 0.06, 0.20, 0.75);
-    cairo_pattern_add_color_stop_rgba(shore, 1, 0.10, 0.06, 0.20, 0);
-    cairo_set_source(cr, shore);
+    setLinearFade(cr, 0, top, 0, top + 34, {0.10, 0.06, 0.20}, 0.75);
     cairo_rectangle(cr, 0, top, W, 34);
     cairo_fill(cr);
-    cairo_pattern_destroy(shore);
     for (int i = 0; i < 260; ++i) {
         double y = rng.range(top + 2, bottom), depth = (y - top) / (bottom - top);
         bool sunPath = rng.uniform() < 0.55;

@@ -330,6 +330,23 @@ void strokeDouble(cairo_t* cr, Colour outer, double outerWidth, Colour inner, do
     cairo_stroke(cr);
 }
 
+namespace {
+void setFade(cairo_t* cr, cairo_pattern_t* fade, Colour c, double alpha) {
+    cairo_pattern_add_color_stop_rgba(fade, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(fade, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, fade);
+    cairo_pattern_destroy(fade);
+}
+} // namespace
+
+void setLinearFade(cairo_t* cr, double x0, double y0, double x1, double y1, Colour c, double alpha) {
+    setFade(cr, cairo_pattern_create_linear(x0, y0, x1, y1), c, alpha);
+}
+
+void setRadialFade(cairo_t* cr, double x, double y, double r0, double r1, Colour c, double alpha) {
+    setFade(cr, cairo_pattern_create_radial(x, y, r0, x, y, r1), c, alpha);
+}
+
 void setGoldRimSource(cairo_t* cr, double x0, double y0, double x1, double y1) {
     cairo_pattern_t* rim = cairo_pattern_create_linear(x0, y0, x1, y1);
     cairo_pattern_add_color_stop_rgb(rim, 0, 1.0, 0.93, 0.62);

@@ -99,5 +99,10 @@ void strokeInk(cairo_t* cr, double width);
 // Strokes the current path twice: a wide outer line, then a narrow inner one along its middle.
 void strokeDouble(cairo_t* cr, Colour outer, double outerWidth, Colour inner, double innerWidth);
 
+// Makes a fade the current source: the colour at alpha at the start, clear at the end;
+// linear from (x0, y0) to (x1, y1), or radial about (x, y) from radius r0 to r1.
+void setLinearFade(cairo_t* cr, double x0, double y0, double x1, double y1, Colour c, double alpha);
+void setRadialFade(cairo_t* cr, double x, double y, double r0, double r1, Colour c, double alpha);
+
 // Makes the shared gold of rims (light at the start, deep at the end) the current source.
 void setGoldRimSource(cairo_t* cr, double x0, double y0, double x1, double y1);

@@ -56,12 +56,8 @@ void plaque(cairo_t* cr) {
         cairo_set_source_rgba(cr, 1, 0.92, 0.75, rng.range(0.15, 0.5));
         cairo_fill(cr);
     }
-    cairo_pattern_t* sheen = cairo_pattern_create_radial(250, 20, 0, 250, 20, 420);
-    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 0.9, 0.8, 0.22);
-    cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 0.9, 0.8, 0);
-    cairo_set_source(cr, sheen);
+    setRadialFade(cr, 250, 20, 0, 420, {1, 0.9, 0.8}, 0.22);
     cairo_paint(cr);
-    cairo_pattern_destroy(sheen);
     cairo_restore(cr);
     plaquePath(cr, 11);
     cairo_set_source_rgba(cr, 1.0, 0.80, 0.40, 0.5);
