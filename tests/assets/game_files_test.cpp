@@ -44,6 +44,20 @@ const std::vector<std::string> codeFiles = {"gfx/gui/mouse.png",
                                             "gfx/gui/mainGame/en/mainGame.gui",
                                             "gfx/gui/options/panel.png",
                                             "gfx/gui/options/en/options.gui",
+                                            "gfx/gui/mainMenu/back.jpg",
+                                            "gfx/gui/mainMenu/hero.png",
+                                            "gfx/gui/mainMenu/nakladka.png",
+                                            "gfx/gui/mainMenu/en/mainMenu.gui",
+                                            "gfx/gui/popUp/popup.png",
+                                            "gfx/gui/popUp/en/popUp.gui",
+                                            "gfx/gui/enterText/text-popup.png",
+                                            "gfx/gui/enterText/en/enterText.gui",
+                                            "gfx/gui/profileManager/manager.png",
+                                            "gfx/gui/profileManager/en/profileManager.gui",
+                                            "gfx/gui/levelSummary/panel.png",
+                                            "gfx/gui/levelSummary/en/levelSummary.gui",
+                                            "gfx/gui/continueQuest/panel.png",
+                                            "gfx/gui/continueQuest/en/continueQuest.gui",
                                             "gfx/captions/en/readysetgo.png",
                                             "gfx/captions/en/victory.png",
                                             "gfx/captions/en/noCash.png",
@@ -64,6 +78,9 @@ const std::vector<std::pair<std::string, std::vector<int>>> codeTextLines = {
     {"txt/en/powerUps.txt", {1, 2, 3, 4, 5, 6, 7, 8}},
     {"txt/en/options.txt", {1, 2, 3, 4, 7, 9, 10, 27}},
     {"txt/en/profileManager.txt", {1, 7, 8, 9, 10}},
+    {"txt/en/mainMenu.txt", {5, 6, 7, 8, 11, 14}},
+    {"txt/en/summary.txt", {1, 2, 3, 4}},
+    {"txt/en/resume.txt", {4, 5}},
 };
 
 // Effect and music names the code plays.
@@ -252,7 +269,14 @@ TEST(GameFiles, LayoutsNameExistingFilesTextLinesAndTheButtonsTheScreensUse) {
         {"gfx/gui/mainGame/en/mainGame.gui", {"MENU"}},
         {"gfx/gui/options/en/options.gui",
          {"OK", "MENU", "HELP", "MAP", "SOUNDMINUS", "SOUNDPLUS", "MUSICMINUS", "MUSICPLUS", "FULLSCREEN_OFF",
-          "FULLSCREEN_ON", "CURSOR_ON", "CURSOR_OFF"}}};
+          "FULLSCREEN_ON", "CURSOR_ON", "CURSOR_OFF"}},
+        {"gfx/gui/mainMenu/en/mainMenu.gui",
+         {"START", "EXIT", "SETTINGS", "PLAYER", "CREDITS", "PUZZLES1", "PUZZLES2"}},
+        {"gfx/gui/popUp/en/popUp.gui", {"OK", "CANCEL"}},
+        {"gfx/gui/enterText/en/enterText.gui", {"OK", "CANCEL"}},
+        {"gfx/gui/profileManager/en/profileManager.gui", {"OK", "NEW", "DELETE", "RENAME"}},
+        {"gfx/gui/levelSummary/en/levelSummary.gui", {"OK"}},
+        {"gfx/gui/continueQuest/en/continueQuest.gui", {"NEW", "RESUME", "MENU"}}};
     for (const auto& [file, ids] : buttons) {
         std::vector<std::string> declared = layoutIds(root() / file);
         for (const auto& id : ids)

@@ -148,6 +148,30 @@ std::vector<std::string> layoutIds(const fs::path& guiFile) {
     return ids;
 }
 
+std::vector<LayoutElement> layoutElements(const fs::path& guiFile) {
+    std::vector<LayoutElement> elements;
+    std::vector<std::string> tokens = layoutTokens(readFile(guiFile));
+    for (size_t i = 0; i + 2 < tokens.size(); ++i) {
+        if (lower(tokens[i]) != "object") continue;
+        LayoutElement e;
+        e.id = tokens[i + 1];
+        std::transform(e.id.begin(), e.id.end(), e.id.begin(),
+                       [](unsigned char c) { return char(std::toupper(c)); });
+        // The element's own entries lie at depth 1; its look blocks are deeper.
+        int depth = 0;
+        for (size_t j = i + 2; j < tokens.size(); ++j) {
+            if (tokens[j] == "{") ++depth;
+            if (tokens[j] == "}" && --depth == 0) break;
+            if (depth != 1 || j + 2 >= tokens.size() || tokens[j + 1] != "=") continue;
+            std::string key = lower(tokens[j]);
+            if (key == "gfx") e.picture = resolve(guiFile.parent_path(), tokens[j + 2]);
+            if (key == "position") std::istringstream(tokens[j + 2]) >> e.x >> e.y;
+        }
+        elements.push_back(e);
+    }
+    return elements;
+}
+
 Size pictureSize(const fs::path& path) {
     std::string data = readFile(path);
     auto byte = [&](size_t i) { return i < data.size() ? int(static_cast<unsigned char>(data[i])) : 0; };

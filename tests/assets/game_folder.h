@@ -31,6 +31,15 @@ std::vector<LayoutReference> layoutReferences(const std::filesystem::path& guiFi
 // Element ids declared by a layout (the token after each OBJECT keyword), upper case.
 std::vector<std::string> layoutIds(const std::filesystem::path& guiFile);
 
+// Each element of a layout with its declared position and its own standard picture (the GFX
+// written in the element itself, resolved as above; empty when it names none).
+struct LayoutElement {
+    std::string id;
+    double x = 0, y = 0;
+    std::filesystem::path picture;
+};
+std::vector<LayoutElement> layoutElements(const std::filesystem::path& guiFile);
+
 struct Size {
     int width = 0, height = 0;
 };

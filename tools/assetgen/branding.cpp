@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-// The studio splash, the loading screen, the title logo, the cursor, the
-// probe point and the window icon.
+// The studio splash, the loading screen, the cursor, the probe point and the
+// window icon.
 
 namespace {
 
@@ -145,20 +145,6 @@ CanvasPtr bar(bool full) {
     return c;
 }
 
-CanvasPtr logo() {
-    auto c = std::make_shared<Canvas>(680, 280);
-    paintSunStone(*c, 340, 78, 44);
-    LetteringStyle big{104};
-    big.outlineWidth = 0.17;
-    drawLettering(*c, "Sunstone", 340, 140, big);
-    LetteringStyle small{64};
-    small.top = {1.0, 0.97, 0.90};
-    small.bottom = {0.98, 0.62, 0.35};
-    small.glow = {1.0, 0.45, 0.30};
-    drawLettering(*c, "Quest", 340, 222, small);
-    return c;
-}
-
 } // namespace
 
 void makeBranding(AssetSink& sink) {
@@ -169,5 +155,4 @@ void makeBranding(AssetSink& sink) {
     sink.jpeg("branding", "gfx/gui/loadingScreen/background.jpg", loadingBackground());
     sink.png("branding", "gfx/gui/loadingScreen/bar0.png", bar(false));
     sink.png("branding", "gfx/gui/loadingScreen/bar1.png", bar(true));
-    sink.png("branding", "gfx/gui/loadingScreen/en/logo.png", logo());
 }

@@ -10,20 +10,6 @@ namespace {
 
 const std::string dir = "gfx/gui/mainGame/";
 
-void recess(cairo_t* cr, double x, double y, double w, double h) {
-    roundedRect(cr, x, y, w, h, h / 2);
-    cairo_set_source_rgba(cr, 0.03, 0.01, 0.08, 0.55);
-    cairo_fill(cr);
-    roundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, h / 2);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.5);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.85, 0.5, 0.45);
-    cairo_set_source(cr, g);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    cairo_pattern_destroy(g);
-}
-
 void goldIcon(cairo_t* cr, double x, double y, double s) {
     roundedRect(cr, x - s / 2, y - s / 2, s, s, 3);
     fillLinearPreserve(cr, x - s / 2, y - s / 2, x + s / 2, y + s / 2, Colour{1, 0.95, 0.6},
@@ -114,10 +100,10 @@ CanvasPtr topPanel() {
     cairo_set_source(cr, sheen);
     cairo_fill(cr);
     cairo_pattern_destroy(sheen);
-    recess(cr, 88, 9, 96, 30);
-    recess(cr, 198, 9, 128, 30);
-    recess(cr, 866, 9, 152, 30);
-    recess(cr, 368, 4, 326, 68);
+    drawWell(cr, 88, 9, 96, 30, 15);
+    drawWell(cr, 198, 9, 128, 30, 15);
+    drawWell(cr, 866, 9, 152, 30, 15);
+    drawWell(cr, 368, 4, 326, 68, 34);
     goldIcon(cr, 104, 24, 20);
     clockIcon(cr, 214, 24, 10);
     coinIcon(cr, 848, 24, 11);

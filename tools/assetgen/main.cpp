@@ -4,6 +4,7 @@
 //   assetgen <output folder> [<contact sheet folder>]
 
 #include "groups.h"
+#include "menu_preview.h"
 #include "preview.h"
 #include "style.h"
 
@@ -36,12 +37,15 @@ std::vector<Task> allTasks() {
     std::vector<Task> tasks;
     for (int k = 0; k < musicPieceCount(); ++k)
         tasks.push_back({"music " + std::to_string(k + 1), [k](AssetSink& s) { makeMusicPiece(s, k); }});
+    tasks.push_back({"main menu", makeMainMenu});
     tasks.push_back({"backgrounds", makeBackgrounds});
     tasks.push_back({"branding", makeBranding});
     tasks.push_back({"captions", makeCaptions});
     tasks.push_back({"effects", makeSoundEffects});
     tasks.push_back({"game screen", makeGameScreen});
     tasks.push_back({"options", makeOptions});
+    tasks.push_back({"dialogs", makeDialogs});
+    tasks.push_back({"quest panels", makeQuestPanels});
     tasks.push_back({"particles", makeParticles});
     tasks.push_back({"chips", makeChips});
     tasks.push_back({"board", makeBoard});
@@ -89,6 +93,7 @@ int main(int argc, char** argv) {
         runTasks(sink, allTasks());
         if (argc >= 3) {
             previewGameScreen(sink, argv[1]);
+            previewMenuScreens(sink, argv[1], SQ_CONTENT_DIR);
             sink.writeContactSheets(argv[2]);
         }
     } catch (const std::exception& e) {

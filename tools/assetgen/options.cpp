@@ -35,43 +35,12 @@ CanvasPtr panel() {
     cairo_set_source_rgba(cr, 1, 0.8, 0.4, 0.5);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    for (int i = 0; i < 12; ++i) {
-        double a = M_PI + i * M_PI / 11;
-        cairo_move_to(cr, 260 + std::cos(a) * 30, 640 + std::sin(a) * 30);
-        cairo_line_to(cr, 260 + std::cos(a) * 70, 640 + std::sin(a) * 70);
-    }
-    cairo_set_source_rgba(cr, 1, 0.8, 0.4, 0.25);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_arc(cr, 260, 640, 24, M_PI, 2 * M_PI);
-    cairo_set_source_rgba(cr, 1, 0.8, 0.4, 0.35);
-    cairo_fill(cr);
-    return c;
-}
-
-CanvasPtr titleRibbon() {
-    auto c = std::make_shared<Canvas>(300, 58);
-    cairo_t* cr = c->cr();
-    for (int side = -1; side <= 1; side += 2) {
-        double x = 150 + side * 130;
-        polygonPath(cr, {{x, 14}, {x + side * 18, 14}, {x + side * 10, 30}, {x + side * 18, 46}, {x, 46}});
-        cairo_set_source_rgb(cr, 0.55, 0.16, 0.22);
-        cairo_fill(cr);
-    }
-    roundedRect(cr, 20, 6, 260, 46, 8);
-    fillLinearPreserve(cr, 0, 6, 0, 52, Colour{0.92, 0.35, 0.38}, Colour{0.55, 0.12, 0.22});
-    cairo_set_source_rgb(cr, 1, 0.8, 0.38);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    addDropShadow(*c, 1, 3, 3, 0.5);
+    drawSunRise(cr, 260, 640, 1.0);
     return c;
 }
 
 CanvasPtr wideButton(int look) {
-    auto c = std::make_shared<Canvas>(220, 56);
-    drawButtonBody(c->cr(), 2, 2, 216, 50, look, {0.45, 0.22, 0.62});
-    addDropShadow(*c, 1, 2, 2, 0.5);
-    return c;
+    return buttonPicture(220, 56, look, {0.45, 0.22, 0.62});
 }
 
 CanvasPtr roundButton(int look, bool plus) {
@@ -131,7 +100,7 @@ CanvasPtr checkBox(bool on, bool hover) {
 
 void makeOptions(AssetSink& sink) {
     sink.png("options", dir + "panel.png", panel());
-    sink.png("options", dir + "title.png", titleRibbon());
+    sink.png("options", dir + "title.png", ribbonPicture(300, 58));
     const char* looks[3] = {"", "-over", "-down"};
     for (int look = 0; look < 3; ++look) {
         sink.png("options", dir + "button" + looks[look] + ".png", wideButton(look));

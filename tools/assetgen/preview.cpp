@@ -1,4 +1,5 @@
 #include "preview.h"
+#include "preview_screen.h"
 #include "scenery.h"
 
 #include <cmath>
@@ -11,54 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Picture {
-    cairo_surface_t* surface = nullptr;
-    ~Picture() {
-        if (surface) cairo_surface_destroy(surface);
-    }
-};
-
-class Screen {
-  public:
-    explicit Screen(const fs::path& root) : root(root), canvas(std::make_shared<Canvas>(1024, 768)) {}
-
-    cairo_surface_t* picture(const std::string& rel) {
-        auto& p = pictures[rel];
-        if (!p) {
-            p = std::make_shared<Picture>();
-            p->surface = cairo_image_surface_create_from_png((root / rel).c_str());
-        }
-        return p->surface;
-    }
-    // Draws with the handle at (hx, hy), optionally only a part of the picture.
-    void draw(const std::string& rel, double x, double y, double hx, double hy, double alpha = 1) {
-        cairo_set_source_surface(canvas->cr(), picture(rel), x - hx, y - hy);
-        cairo_paint_with_alpha(canvas->cr(), alpha);
-    }
-    void drawPart(const std::string& rel, double x, double y, double hx, double hy, double sx, double sy,
-                  double sw, double sh) {
-        cairo_save(canvas->cr());
-        cairo_rectangle(canvas->cr(), x - hx + sx, y - hy + sy, sw, sh);
-        cairo_clip(canvas->cr());
-        draw(rel, x, y, hx, hy);
-        cairo_restore(canvas->cr());
-    }
-    void drawCentred(const std::string& rel, double x, double y) {
-        cairo_surface_t* s = picture(rel);
-        draw(rel, x, y, cairo_image_surface_get_width(s) / 2, cairo_image_surface_get_height(s) / 2);
-    }
-    int height(const std::string& rel) { return cairo_image_surface_get_height(picture(rel)); }
-    int width(const std::string& rel) { return cairo_image_surface_get_width(picture(rel)); }
-
-    fs::path root;
-    CanvasPtr canvas;
-    std::map<std::string, std::shared_ptr<Picture>> pictures;
-};
-
 // The board and its frame, drawn as the game screen draws them.
 class Board {
   public:
-    Board(Screen& screen, std::vector<std::string> rows) : s(screen), cells(std::move(rows)) {
+    Board(PreviewScreen& screen, std::vector<std::string> rows) : s(screen), cells(std::move(rows)) {
         width = int(cells[0].size()) * 48;
         height = int(cells.size()) * 48;
         drawX = 536 - width / 2;
@@ -149,34 +106,16 @@ class Board {
         if (innerLD(r, c)) s.draw("gfx/frame/inner_frame_left_down.png", cx(c), cy(r), 26, 0);
     }
 
-    Screen& s;
+    PreviewScreen& s;
     std::vector<std::string> cells;
     int width, height, drawX, drawY;
 };
 
-void centredText(cairo_t* cr, const std::string& text, double cx, double top, double size) {
-    cairo_set_font_face(cr, fontFace(FontKind::Bold));
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
-    double x = cx - ext.x_advance / 2, y = top + size * 0.8;
-    // The game's outlined text: black at the four diagonals, then the colour.
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    for (int dx = -1; dx <= 1; dx += 2)
-        for (int dy = -1; dy <= 1; dy += 2) {
-            cairo_move_to(cr, x + dx, y + dy);
-            cairo_show_text(cr, text.c_str());
-        }
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, text.c_str());
-}
-
 } // namespace
 
 void previewGameScreen(AssetSink& sink, const fs::path& root) {
-    Screen screen(root);
-    cairo_t* cr = screen.canvas->cr();
+    PreviewScreen screen(root);
+    cairo_t* cr = screen.cr();
     SceneStyle scene = stageScenes()[0];
     paintScene(*screen.canvas, scene);
     Board board(screen, {".xxxxxxx.", "xxxxxxxxx", "xxgggggxx", "xxgg.ggxx", "xxgg.ggxx", "xxgggggxx",

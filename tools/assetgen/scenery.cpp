@@ -300,20 +300,6 @@ void water(cairo_t* cr, const SceneStyle& s, int w, int h, Rng& rng) {
     }
 }
 
-void fireflies(cairo_t* cr, int w, int h, Rng& rng) {
-    for (int i = 0; i < 40; ++i) {
-        double x = rng.range(0, w), y = rng.range(h * 0.55, h * 0.98), r = rng.range(4, 10);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.9);
-        cairo_pattern_add_color_stop_rgba(g, 0.25, 1, 0.8, 0.3, 0.45);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.7, 0.2, 0);
-        cairo_set_source(cr, g);
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
-    }
-}
-
 void caveCeiling(cairo_t* cr, const SceneStyle& s, int w, Rng& rng) {
     cairo_new_path(cr);
     cairo_move_to(cr, 0, 0);
@@ -334,7 +320,9 @@ void caveCeiling(cairo_t* cr, const SceneStyle& s, int w, Rng& rng) {
     }
 }
 
-void vignette(cairo_t* cr, int w, int h) {
+} // namespace
+
+void paintVignette(cairo_t* cr, int w, int h) {
     cairo_pattern_t* g =
         cairo_pattern_create_radial(w / 2.0, h * 0.48, h * 0.35, w / 2.0, h * 0.48, w * 0.75);
     cairo_pattern_add_color_stop_rgba(g, 0, 0.04, 0.02, 0.10, 0);
@@ -344,7 +332,19 @@ void vignette(cairo_t* cr, int w, int h) {
     cairo_pattern_destroy(g);
 }
 
-} // namespace
+void paintFireflies(cairo_t* cr, int w, int h, Rng& rng) {
+    for (int i = 0; i < 40; ++i) {
+        double x = rng.range(0, w), y = rng.range(h * 0.55, h * 0.98), r = rng.range(4, 10);
+        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.9);
+        cairo_pattern_add_color_stop_rgba(g, 0.25, 1, 0.8, 0.3, 0.45);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.7, 0.2, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+}
 
 void paintScene(Canvas& canvas, const SceneStyle& s) {
     cairo_t* cr = canvas.cr();
@@ -363,22 +363,23 @@ void paintScene(Canvas& canvas, const SceneStyle& s) {
         if (s.land == Land::Water && layer == 1) break;
     }
     if (s.caveCeiling) caveCeiling(cr, s, w, rng);
-    if (s.fireflies) fireflies(cr, w, h, rng);
-    vignette(cr, w, h);
+    if (s.fireflies) paintFireflies(cr, w, h, rng);
+    paintVignette(cr, w, h);
 }
 
-void paintSunStone(Canvas& canvas, double x, double y, double radius) {
+void paintSunStone(Canvas& canvas, double x, double y, double radius, double reach) {
     cairo_t* cr = canvas.cr();
-    cairo_pattern_t* halo = cairo_pattern_create_radial(x, y, radius * 0.5, x, y, radius * 3.2);
+    const double haloRadius = radius * (1 + 2.2 * reach);
+    cairo_pattern_t* halo = cairo_pattern_create_radial(x, y, radius * 0.5, x, y, haloRadius);
     cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.8, 0.35, 0.7);
     cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.6, 0.2, 0);
     cairo_set_source(cr, halo);
-    cairo_arc(cr, x, y, radius * 3.2, 0, 2 * M_PI);
+    cairo_arc(cr, x, y, haloRadius, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(halo);
     for (int i = 0; i < 16; ++i) {
         double a = i * M_PI / 8;
-        double len = radius * (i % 2 ? 1.7 : 2.3);
+        double len = radius * (1 + (i % 2 ? 0.7 : 1.3) * reach);
         cairo_move_to(cr, x + std::cos(a - 0.06) * radius, y + std::sin(a - 0.06) * radius);
         cairo_line_to(cr, x + std::cos(a) * len, y + std::sin(a) * len);
         cairo_line_to(cr, x + std::cos(a + 0.06) * radius, y + std::sin(a + 0.06) * radius);

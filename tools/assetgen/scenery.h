@@ -1,5 +1,6 @@
 #pragma once
 #include "canvas.h"
+#include "rng.h"
 #include "style.h"
 
 #include <cstdint>
@@ -27,8 +28,15 @@ struct SceneStyle {
 
 void paintScene(Canvas& canvas, const SceneStyle& style);
 
-// The sun stone itself: a large cut gem with rays and a glow.
-void paintSunStone(Canvas& canvas, double x, double y, double radius);
+// The sun stone itself: a large cut gem with rays and a glow. The rays and
+// the glow reach out from the gem by reach times their usual length.
+void paintSunStone(Canvas& canvas, double x, double y, double radius, double reach = 1.0);
+
+// Darkens the edges of a w x h picture, as the eye does at dusk.
+void paintVignette(cairo_t* cr, int w, int h);
+
+// Glowing fireflies scattered over the lower half of a w x h picture.
+void paintFireflies(cairo_t* cr, int w, int h, Rng& rng);
 
 // The scenes of the ten level backgrounds, stage 1 first.
 std::vector<SceneStyle> stageScenes();

@@ -215,13 +215,8 @@ void drawLettering(Canvas& canvas, const std::string& text, double cx, double cy
 void drawPanel(cairo_t* cr, double x, double y, double w, double h, double radius) {
     // Outer gold rim.
     roundedRect(cr, x, y, w, h, radius);
-    cairo_pattern_t* rim = cairo_pattern_create_linear(x, y, x + w * 0.3, y + h);
-    cairo_pattern_add_color_stop_rgb(rim, 0, 1.0, 0.93, 0.62);
-    cairo_pattern_add_color_stop_rgb(rim, 0.5, 0.86, 0.58, 0.18);
-    cairo_pattern_add_color_stop_rgb(rim, 1, 0.55, 0.30, 0.08);
-    cairo_set_source(cr, rim);
+    setGoldRimSource(cr, x, y, x + w * 0.3, y + h);
     cairo_fill(cr);
-    cairo_pattern_destroy(rim);
     // Dark groove.
     roundedRect(cr, x + 4, y + 4, w - 8, h - 8, radius - 3);
     setColour(cr, palette::ink);
@@ -253,13 +248,24 @@ void drawPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
     cairo_restore(cr);
 }
 
+namespace {
+// A greyed, dimmed copy of a colour: the look of something that cannot be used now.
+Colour faded(Colour c) {
+    double grey = 0.3 * c.r + 0.55 * c.g + 0.15 * c.b;
+    return scaled(mix(c, {grey, grey, grey}, 0.75), 0.72);
+}
+} // namespace
+
 void drawButtonBody(cairo_t* cr, double x, double y, double w, double h, int look, Colour body) {
+    const bool inactive = look == 3;
+    if (inactive) body = faded(body);
     double r = h / 2;
-    double press = look == 2 ? 1.5 : 0;
     roundedRect(cr, x, y, w, h, r);
+    Colour rimTop{1.0, 0.93, 0.62}, rimBottom{0.60, 0.34, 0.08};
+    if (inactive) rimTop = faded(rimTop), rimBottom = faded(rimBottom);
     cairo_pattern_t* rim = cairo_pattern_create_linear(x, y, x, y + h);
-    cairo_pattern_add_color_stop_rgb(rim, 0, 1.0, 0.93, 0.62);
-    cairo_pattern_add_color_stop_rgb(rim, 1, 0.60, 0.34, 0.08);
+    cairo_pattern_add_color_stop_rgb(rim, 0, rimTop.r, rimTop.g, rimTop.b);
+    cairo_pattern_add_color_stop_rgb(rim, 1, rimBottom.r, rimBottom.g, rimBottom.b);
     cairo_set_source(cr, rim);
     cairo_fill(cr);
     roundedRect(cr, x + 3, y + 3, w - 6, h - 6, r - 3);
@@ -275,16 +281,23 @@ void drawButtonBody(cairo_t* cr, double x, double y, double w, double h, int loo
     cairo_fill(cr);
     cairo_pattern_destroy(fill);
     cairo_pattern_destroy(rim);
-    // Glass highlight on the upper half (hidden when pressed in).
+    // Glass highlight on the upper half (hidden when pressed in, faint when unusable).
     if (look != 2) {
-        roundedRect(cr, x + 7, y + 5 + press, w - 14, h * 0.38, r * 0.6);
+        roundedRect(cr, x + 7, y + 5, w - 14, h * 0.38, r * 0.6);
         cairo_pattern_t* hi = cairo_pattern_create_linear(x, y + 5, x, y + 5 + h * 0.38);
-        cairo_pattern_add_color_stop_rgba(hi, 0, 1, 1, 1, look == 1 ? 0.55 : 0.4);
+        cairo_pattern_add_color_stop_rgba(hi, 0, 1, 1, 1, look == 1 ? 0.55 : inactive ? 0.15 : 0.4);
         cairo_pattern_add_color_stop_rgba(hi, 1, 1, 1, 1, 0.02);
         cairo_set_source(cr, hi);
         cairo_fill(cr);
         cairo_pattern_destroy(hi);
     }
+}
+
+CanvasPtr buttonPicture(int w, int h, int look, Colour body) {
+    auto c = std::make_shared<Canvas>(w, h);
+    drawButtonBody(c->cr(), 2, 2, w - 4, h - 6, look, body);
+    addDropShadow(*c, 1, 2, 2, 0.5);
+    return c;
 }
 
 void drawCentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Colour colour) {
@@ -306,4 +319,107 @@ void strokeInk(cairo_t* cr, double width) {
     setColour(cr, palette::ink);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
+}
+
+void strokeDouble(cairo_t* cr, Colour outer, double outerWidth, Colour inner, double innerWidth) {
+    setColour(cr, outer);
+    cairo_set_line_width(cr, outerWidth);
+    cairo_stroke_preserve(cr);
+    setColour(cr, inner);
+    cairo_set_line_width(cr, innerWidth);
+    cairo_stroke(cr);
+}
+
+namespace {
+void setFade(cairo_t* cr, cairo_pattern_t* fade, Colour c, double alpha) {
+    cairo_pattern_add_color_stop_rgba(fade, 0, c.r, c.g, c.b, alpha);
+    cairo_pattern_add_color_stop_rgba(fade, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, fade);
+    cairo_pattern_destroy(fade);
+}
+} // namespace
+
+void setLinearFade(cairo_t* cr, double x0, double y0, double x1, double y1, Colour c, double alpha) {
+    setFade(cr, cairo_pattern_create_linear(x0, y0, x1, y1), c, alpha);
+}
+
+void setRadialFade(cairo_t* cr, double x, double y, double r0, double r1, Colour c, double alpha) {
+    setFade(cr, cairo_pattern_create_radial(x, y, r0, x, y, r1), c, alpha);
+}
+
+void setGoldRimSource(cairo_t* cr, double x0, double y0, double x1, double y1) {
+    cairo_pattern_t* rim = cairo_pattern_create_linear(x0, y0, x1, y1);
+    cairo_pattern_add_color_stop_rgb(rim, 0, 1.0, 0.93, 0.62);
+    cairo_pattern_add_color_stop_rgb(rim, 0.5, 0.86, 0.58, 0.18);
+    cairo_pattern_add_color_stop_rgb(rim, 1, 0.55, 0.30, 0.08);
+    cairo_set_source(cr, rim);
+    cairo_pattern_destroy(rim);
+}
+
+void drawRibbon(cairo_t* cr, double cx, double top, double w, double h, Colour light, Colour deep) {
+    // Folded tails behind both ends, then the band with its gold edge.
+    for (int side = -1; side <= 1; side += 2) {
+        double x = cx + side * (w / 2 - 20), t = h * 0.17, reach = h * 0.4, notch = h * 0.22;
+        polygonPath(cr, {{x, top + t},
+                         {x + side * reach, top + t},
+                         {x + side * notch, top + h / 2},
+                         {x + side * reach, top + h - t},
+                         {x, top + h - t}});
+        setColour(cr, deep);
+        cairo_fill(cr);
+    }
+    roundedRect(cr, cx - w / 2 + 20, top, w - 40, h, 8);
+    fillLinearPreserve(cr, 0, top, 0, top + h, light, deep);
+    cairo_set_source_rgb(cr, 1, 0.8, 0.38);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+}
+
+CanvasPtr ribbonPicture(int w, int h) {
+    auto c = std::make_shared<Canvas>(w, h);
+    drawRibbon(c->cr(), w / 2.0, 6, w, h - 12, {0.92, 0.35, 0.38}, {0.55, 0.12, 0.22});
+    addDropShadow(*c, 1, 3, 3, 0.5);
+    return c;
+}
+
+void drawSunRise(cairo_t* cr, double cx, double cy, double scale) {
+    for (int i = 0; i < 12; ++i) {
+        double a = M_PI + i * M_PI / 11;
+        cairo_move_to(cr, cx + std::cos(a) * 30 * scale, cy + std::sin(a) * 30 * scale);
+        cairo_line_to(cr, cx + std::cos(a) * 70 * scale, cy + std::sin(a) * 70 * scale);
+    }
+    cairo_set_source_rgba(cr, 1, 0.8, 0.4, 0.25);
+    cairo_set_line_width(cr, 3 * scale);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy, 24 * scale, M_PI, 2 * M_PI);
+    cairo_set_source_rgba(cr, 1, 0.8, 0.4, 0.35);
+    cairo_fill(cr);
+}
+
+void drawWell(cairo_t* cr, double x, double y, double w, double h, double r) {
+    roundedRect(cr, x, y, w, h, r);
+    cairo_set_source_rgba(cr, 0.03, 0.01, 0.08, 0.55);
+    cairo_fill(cr);
+    roundedRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, r);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0, 0.5);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.85, 0.5, 0.45);
+    cairo_set_source(cr, g);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(g);
+}
+
+void drawDivider(cairo_t* cr, double cx, double y, double halfWidth) {
+    cairo_move_to(cr, cx - halfWidth, y);
+    cairo_line_to(cr, cx + halfWidth, y);
+    cairo_pattern_t* line = cairo_pattern_create_linear(cx - halfWidth, 0, cx + halfWidth, 0);
+    cairo_pattern_add_color_stop_rgba(line, 0, 1, 0.8, 0.4, 0);
+    cairo_pattern_add_color_stop_rgba(line, 0.5, 1, 0.8, 0.4, 0.75);
+    cairo_pattern_add_color_stop_rgba(line, 1, 1, 0.8, 0.4, 0);
+    cairo_set_source(cr, line);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(line);
+    drawFacetedGem(cr, {{cx, y - 7}, {cx + 9, y}, {cx, y + 7}, {cx - 9, y}}, {cx, y}, palette::amber, 0.45);
 }

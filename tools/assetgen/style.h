@@ -66,8 +66,26 @@ double letteringWidth(const std::string& text, double size);
 // The shared panel: dusky violet body, inner gradient, double gold rim.
 void drawPanel(cairo_t* cr, double x, double y, double w, double h, double radius);
 
-// A rounded gold-rimmed button body; look 0 normal, 1 hover, 2 pressed.
+// A rounded gold-rimmed button body; look 0 normal, 1 hover, 2 pressed, 3 inactive (greyed).
 void drawButtonBody(cairo_t* cr, double x, double y, double w, double h, int look, Colour body);
+
+// A whole button picture of w x h: the body with room for its soft shadow below.
+CanvasPtr buttonPicture(int w, int h, int look, Colour body);
+
+// A title ribbon centred on cx: a band from light to deep with a gold edge, tails folded behind.
+void drawRibbon(cairo_t* cr, double cx, double top, double w, double h, Colour light, Colour deep);
+
+// A picture of a crimson title ribbon, w x h with room for its shadow, for a title drawn over it.
+CanvasPtr ribbonPicture(int w, int h);
+
+// A faint rising sun (half disc and rays) standing on the line y = cy, at a scale of the 70 px original.
+void drawSunRise(cairo_t* cr, double cx, double cy, double scale);
+
+// A recessed well for text or values: dark inside, shaded top edge, lit lower edge.
+void drawWell(cairo_t* cr, double x, double y, double w, double h, double r);
+
+// A gold hairline fading out at both ends with a small amber gem at its middle.
+void drawDivider(cairo_t* cr, double cx, double y, double halfWidth);
 
 // Centred plain text in the bold font (for labels baked into pictures).
 void drawCentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Colour colour);
@@ -77,3 +95,14 @@ void fillLinearPreserve(cairo_t* cr, double x0, double y0, double x1, double y1,
 
 // Strokes the current path with the shared deep-violet outline.
 void strokeInk(cairo_t* cr, double width);
+
+// Strokes the current path twice: a wide outer line, then a narrow inner one along its middle.
+void strokeDouble(cairo_t* cr, Colour outer, double outerWidth, Colour inner, double innerWidth);
+
+// Makes a fade the current source: the colour at alpha at the start, clear at the end;
+// linear from (x0, y0) to (x1, y1), or radial about (x, y) from radius r0 to r1.
+void setLinearFade(cairo_t* cr, double x0, double y0, double x1, double y1, Colour c, double alpha);
+void setRadialFade(cairo_t* cr, double x, double y, double r0, double r1, Colour c, double alpha);
+
+// Makes the shared gold of rims (light at the start, deep at the end) the current source.
+void setGoldRimSource(cairo_t* cr, double x0, double y0, double x1, double y1);
