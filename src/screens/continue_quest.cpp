@@ -96,7 +96,9 @@ void TContinueQuest::_drawInfo() {
     setTextStyle(outlinedTextStyle);
     drawStyledText(txtTitle, 520 - engine::textWidth(txtTitle) / 2, 220 + CountY());
     setTextStyle(shadowTextStyle);
-    drawStyledTextBox(txtInfo, 325, static_cast<int>(320 + CountY()), 380, "CENTER", 0, font2, -10);
+    // Comfortaa's lines sit closer than the spacing the panel was laid out for, so they are drawn
+    // 4 pixels tighter rather than 10.
+    drawStyledTextBox(txtInfo, 325, static_cast<int>(320 + CountY()), 380, "CENTER", 0, font2, -4);
     engine::setColor(255, 255, 255);
     engine::setAlpha(1);
 }

@@ -190,7 +190,8 @@ void TEnterText::_drawEntry() {
     _drawMyText(entry, entryX, 373);
     if (switchOn == 1) {
         engine::setAlpha(0.75 * alpha);
-        engine::drawRect(entryX + engine::textWidth(entry), 381, engine::textWidth("A"), engine::textHeight() - 15);
+        engine::drawRect(entryX + engine::textWidth(entry), 381, engine::textWidth("A"),
+                         engine::textHeight() - 15);
     }
     if (exists == 1) {
         engine::setFont(existFont);

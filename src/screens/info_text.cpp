@@ -52,7 +52,8 @@ void TInfoText::Generate() {
     for (int i = 0; i < 3; ++i) {
         const float px = dx + engine::randInt(-25, 25) + (vx < 0 ? width : 0);
         const float py = dy + halfHeight + engine::randInt(-25, 25);
-        const TRGB colour{static_cast<float>(engine::randInt(220, 255)), static_cast<float>(engine::randInt(150, 200)),
+        const TRGB colour{static_cast<float>(engine::randInt(220, 255)),
+                          static_cast<float>(engine::randInt(150, 200)),
                           static_cast<float>(engine::randInt(45, 80))};
         const float fall = static_cast<float>(engine::randInt(15, 25));
         const float startRotation = static_cast<float>(engine::randInt(0, 360));

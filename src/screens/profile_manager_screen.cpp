@@ -125,7 +125,8 @@ void TProfileManager::_drawBack() {
 }
 
 void TProfileManager::_drawPanel() {
-    engine::drawImage(panel, 512, panelHeight() + 768 - panelHeight() * static_cast<float>(engine::sinDeg(90.0 * showPer)));
+    engine::drawImage(
+        panel, 512, panelHeight() + 768 - panelHeight() * static_cast<float>(engine::sinDeg(90.0 * showPer)));
 }
 
 void TProfileManager::_drawMyText(const std::string& text, int x, int y, int r, int g, int b) const {

@@ -6,8 +6,8 @@
 #include "core/system_step.h"
 #include "engine/log.h"
 #include "match3/main_game.h"
-#include "screens/profile.h"
 #include "screens/main_menu.h"
+#include "screens/profile.h"
 #include "screens/story_screen.h"
 
 namespace {

@@ -21,6 +21,7 @@
 #include "screens/credits.h"
 #include "screens/enter_text.h"
 #include "screens/level_summary.h"
+#include "screens/logo.h"
 #include "screens/main_menu.h"
 #include "screens/map_screen.h"
 #include "screens/options.h"
@@ -29,7 +30,6 @@
 #include "screens/show_levels.h"
 #include "screens/story_screen.h"
 #include "screens/tutorial.h"
-#include "screens/logo.h"
 
 void TLoadingScreen::Setup() {
     auto texts = loadTextFile(gameDir + "txt/#LANG#/game.txt");

@@ -34,6 +34,12 @@ TEST_F(GameLoop, AWonLevelIsPlayedFromItsIntroToItsEndThroughTheRunLoop) {
     int stateAtDrag = -1;
     harness.at(150).call([&] { stateAtDrag = game->state; });
     harness.at(150).drag(x, y, x - 30, y, 4);
+    int summaries = 0;
+    game->openSummary = [&](TMainGame& won) {
+        ++summaries;
+        EXPECT_TRUE(AllFantomsFinished()) << "the board has vanished first";
+        EXPECT_EQ(won.state, TMainGame::STATE_WIN);
+    };
     int result = 0;
     EXPECT_TRUE(harness.run([&] {
         result = game->mainLoop();
@@ -43,8 +49,9 @@ TEST_F(GameLoop, AWonLevelIsPlayedFromItsIntroToItsEndThroughTheRunLoop) {
     EXPECT_EQ(result, 102);
     EXPECT_EQ(game->tilesCount, 0);
     EXPECT_EQ(game->state, TMainGame::STATE_WIN);
-    // The match paid 45 at once; the win within the first minute adds the 5000 time bonus.
-    EXPECT_GE(currentProfile->cash, 5045);
+    EXPECT_EQ(summaries, 1);
+    // The match paid 45 at once; the rest is the summary's to pay.
+    EXPECT_EQ(currentProfile->cash, 45);
     EXPECT_EQ(currentProfile->cash, game->level->score);
     EXPECT_EQ(currentProfile->actScreen, 2);
 }

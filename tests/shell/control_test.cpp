@@ -88,7 +88,8 @@ TEST_F(ControlTest, TheScreensNotBuiltYetLeadOnWithoutEndingTheRun) {
         where = c.code;
         EXPECT_NO_THROW(Control::dispatchOnce()) << c.label;
         EXPECT_EQ(where, c.next) << c.label;
-        EXPECT_NE(log.find(std::string("The screen ") + c.label + " is not built yet"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string("The screen ") + c.label + " is not built yet"), std::string::npos)
+            << log;
     }
 }
 

@@ -2,10 +2,15 @@
 
 #include <cstdint>
 
+#include "core/globals.h"
+#include "engine/log.h"
 #include "engine/pixmap.h"
+#include "gui/gui.h"
+#include "screens/main_menu.h"
 #include "shell/control.h"
 #include "shell/startup.h"
 #include "support/harness.h"
+#include "support/state_script.h"
 
 namespace {
 
@@ -21,22 +26,37 @@ uint64_t pictureHash(const std::string& png) {
     return hash;
 }
 
-// The whole game from start-up to frame 300 of level 1 (a fixed seed from the virtual clock):
-// a change meant to leave the game's behaviour and look alone leaves this frame unchanged. A
-// change of the look updates the figure, and the capture shows the new frame.
+// The whole game from start-up: the menu's Play pressed as soon as the menu is fully shown,
+// then frame 300 of level 1 (the seed is fixed by the virtual clock). A change meant to leave
+// the game's behaviour and look alone leaves this frame unchanged; a change of the look
+// updates the figure, and the capture shows the new frame.
 TEST(LevelFrame, LevelOneAtFrame300IsUnchanged) {
     sqtest::Harness::Options builtGame;
     builtGame.flagFiles = {"noLogo.txt"};
     sqtest::Harness h(builtGame);
+    sqtest::StateScript script(h);
+    script.when(
+        "menu", [] { return lastScreen == "mainMenu" && mainMenu->alpha == 1; },
+        [&] {
+            const auto start = mainMenu->gui->GetObject("START");
+            h.at(h.frame() + 1).click(start->dim.x + start->dim.w / 2, start->dim.y + start->dim.h / 2);
+        });
+    long gameStart = 0;
+    script.when(
+        "level 1", [] { return lastScreen == "mainGame"; }, [&] { gameStart = h.frame(); });
     std::string capture;
-    h.at(300).call([&] { capture = h.capture("level-1-frame-300"); });
-    h.at(301).end();
+    script.when(
+        "frame 300", [&] { return h.frame() == gameStart + 300; },
+        [&] {
+            capture = h.capture("level-1-frame-300");
+            engine::endProgram();
+        });
     EXPECT_TRUE(h.run([] {
         shell::startUp();
         Control::mainloop();
     }));
-    ASSERT_FALSE(capture.empty());
-    EXPECT_EQ(pictureHash(capture), 7092956376744056587u) << capture;
+    ASSERT_FALSE(capture.empty()) << script.waitingFor();
+    EXPECT_EQ(pictureHash(capture), 3423803471692607619u) << capture;
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 
 #include "core/system_step.h"
 #include "engine/clock.h"
-#include "shell/loading_screen.h"
 #include "screens/logo.h"
+#include "shell/loading_screen.h"
 #include "support/shell_setup.h"
 
 namespace {

@@ -9,13 +9,16 @@
 #include "effects/particle.h"
 #include "engine/display.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "match3/chip.h"
 #include "match3/main_game.h"
 #include "match3/power_up.h"
 #include "match3/tile.h"
+#include "screens/logo.h"
+#include "screens/main_menu.h"
+#include "screens/profile.h"
 #include "shell/control.h"
 #include "shell/loading_screen.h"
-#include "screens/logo.h"
 #include "shell/splash.h"
 #include "support/shell_setup.h"
 
@@ -39,7 +42,7 @@ bool runWholeGame(sqtest::Harness& h) {
     });
 }
 
-TEST(StartUpTest, WithNoLogoTheLoadingScreenIsTheFirstFrameAndTheRunEndsAtTheMenu) {
+TEST(StartUpTest, WithNoLogoTheLoadingScreenIsTheFirstFrameAndTheMenuFollows) {
     sqtest::Harness h(shellFixture("shell/game", {"noLogo.txt", "cheats.txt"}));
     int firstFrameProgress = -1;
     sqtest::Rgb firstFrame;
@@ -47,19 +50,22 @@ TEST(StartUpTest, WithNoLogoTheLoadingScreenIsTheFirstFrameAndTheRunEndsAtTheMen
         firstFrameProgress = loadingScreen->p;
         firstFrame = h.pixel(100, 100);
     });
+    std::string screenAt30;
+    h.at(30).call([&] { screenAt30 = lastScreen; });
+    h.at(30).end();
     EXPECT_TRUE(runWholeGame(h));
     EXPECT_EQ(firstFrameProgress, 0);
     EXPECT_TRUE(firstFrame.near({96, 96, 96})) << firstFrame;
-    EXPECT_EQ(h.frame(), 29);
+    EXPECT_EQ(screenAt30, "mainMenu") << "the 29 loading frames, then the menu";
     EXPECT_EQ(noLogo, 1);
     EXPECT_EQ(cheatsEnabled, 1);
     EXPECT_EQ(noSound + noTutorial + noStory, 0);
-    const std::string& log = h.log();
-    const auto whereLine = log.find("where = 1\n");
-    ASSERT_NE(whereLine, std::string::npos) << log;
-    EXPECT_EQ(log.substr(whereLine), "where = 1\nThe quest has no level 1: the game ends here.\n");
-    // Start-up writes the default settings; nothing else is written.
-    EXPECT_EQ(userFiles(h), (std::vector<std::string>{"Data", "Data/settings.txt", "Profiles"}));
+    EXPECT_TRUE(h.logContains("where = 1\n"));
+    // Start-up writes the default settings; the menu makes and saves the start profile.
+    const std::string id = currentProfile->GetMyId();
+    EXPECT_EQ(userFiles(h),
+              (std::vector<std::string>{"Data", "Data/settings.txt", "Profiles", "Profiles/" + id,
+                                        "Profiles/" + id + "/profile.dat", "Profiles/profiles.dat"}));
 }
 
 TEST(StartUpTest, TheSplashComesFirstUnlessNoLogo) {
@@ -69,6 +75,10 @@ TEST(StartUpTest, TheSplashComesFirstUnlessNoLogo) {
     // Clicks cut both splash images short.
     h.at(31).click(10, 10);
     h.at(90).click(10, 10);
+    // Ends with the menu's first frame, which still shows the loading picture behind it.
+    h.onFrame([](long) {
+        if (lastScreen == "mainMenu") engine::endProgram();
+    });
     EXPECT_TRUE(runWholeGame(h));
     ASSERT_GT(colours.size(), 29u + 100u);
     EXPECT_EQ(colours[80], (sqtest::Rgb{0, 255, 0}));
@@ -152,12 +162,11 @@ TEST(StartUpTest, TheBuiltGameHoldsEverythingTheShellLoads) {
     sqtest::Harness::Options builtGame;
     builtGame.flagFiles = {"noLogo.txt"};
     sqtest::Harness h(builtGame);
-    // Start-up leads into the first level's game screen; a few seconds of its intro are enough.
-    h.at(400).end();
+    // Start-up leads into the main menu; a few seconds of it are enough.
+    h.at(200).end();
     EXPECT_TRUE(runWholeGame(h));
-    ASSERT_TRUE(mainGame && mainGame->level);
-    EXPECT_GT(mainGame->level->rows, 0);
-    EXPECT_TRUE(h.logContains("where = 1\n"));
+    EXPECT_EQ(lastScreen, "mainMenu");
+    EXPECT_TRUE(mainMenu->back && mainMenu->hero && mainMenu->panel && mainMenu->gui);
     EXPECT_FALSE(h.logContains("Cannot")) << h.log();
     EXPECT_FALSE(h.logContains("Nie znaleziono")) << h.log();
     EXPECT_TRUE(h.logContains("where = 1\n"));

@@ -38,6 +38,5 @@ CanvasPtr continuePanel() {
 
 void makeQuestPanels(AssetSink& sink) {
     sink.png("panels", "gfx/gui/levelSummary/panel.png", summaryPanel());
-    sink.png("panels", "gfx/gui/levelSummary/title.png", ribbonPicture(400, 64));
     sink.png("panels", "gfx/gui/continueQuest/panel.png", continuePanel());
 }

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "core/ekran.h"
+#include "gui/gui.h"
+#include "screens_fixture.h"
+#include "support/harness.h"
+
+// The front door's screens on the built game: each test sets up the screens it opens.
+class FrontDoorTest : public ScreensTest {
+  protected:
+    FrontDoorTest() : ScreensTest(true, true) {}
+
+    // A screen that draws nothing, for dialogs opened over "something".
+    struct Backdrop : TEkran {};
+    Backdrop backdrop;
+
+    // Clicks the middle of a layout element's rest rectangle at frame.
+    void clickAt(long frame, const GuiPtr& gui, const std::string& id) {
+        const auto object = gui->GetObject(id);
+        ASSERT_TRUE(object) << id;
+        h.at(frame).click(object->dim.x + object->dim.w / 2, object->dim.y + object->dim.h / 2);
+    }
+
+    static int visible(const GuiPtr& gui, const std::string& id) { return gui->GetObject(id)->visible; }
+    static int active(const GuiPtr& gui, const std::string& id) { return gui->GetObject(id)->active; }
+};

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "core/system_step.h"
+#include "engine/draw.h"
+#include "engine/input.h"
+#include "front_door_fixture.h"
+#include "screens/enter_text.h"
+#include "screens/pop_up.h"
+
+namespace {
+
+constexpr long shown = 25;
+
+class ProfileManagerScreenTest : public FrontDoorTest {
+  protected:
+    ProfileManagerScreenTest() {
+        profileManager->setup();
+        popUp->setup();
+        enterText->setup();
+        profileManager->loadProfiles();
+    }
+
+    void addPlayers(std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            profileManager->CreateNewProfile(name)->cash = static_cast<int>(std::string(name).size()) * 100;
+    }
+
+    void runManager() {
+        h.run([&] { profileManager->mainloop(backdrop); });
+    }
+};
+
+TEST_F(ProfileManagerScreenTest, NewIsOfferedBelowFivePlayersAndDeleteAboveOne) {
+    struct Case {
+        std::initializer_list<const char*> names;
+        int newActive, deleteActive;
+    };
+    for (const Case& c : {Case{{"ANN"}, 1, 0}, Case{{"BOB", "CY", "DEE"}, 1, 1}, Case{{"EVE"}, 0, 1}}) {
+        addPlayers(c.names);
+        const long start = h.frame();
+        int newActive = -1, deleteActive = -1;
+        h.at(start + shown).call([&] {
+            newActive = active(profileManager->gui, "NEW");
+            deleteActive = active(profileManager->gui, "DELETE");
+        });
+        clickAt(start + shown + 1, profileManager->gui, "OK");
+        runManager();
+        EXPECT_EQ(newActive, c.newActive) << profileManager->profiles.count() << " players";
+        EXPECT_EQ(deleteActive, c.deleteActive) << profileManager->profiles.count() << " players";
+    }
+}
+
+TEST_F(ProfileManagerScreenTest, AClickChoosesAPlayerAndOkSavesTheChoice) {
+    addPlayers({"ANN", "BOB", "CY"});
+    const long start = h.frame();
+    // The second name's row: one line of the 32-pixel font below the first at 256.
+    engine::setFont(profileManager->font2);
+    h.at(start + shown).click(512, 256 + engine::textHeight() + 5);
+    clickAt(start + shown + 6, profileManager->gui, "OK");
+    runManager();
+    ASSERT_TRUE(currentProfile);
+    EXPECT_EQ(currentProfile->name, "BOB");
+    EXPECT_NE(readUserFile("Profiles/profiles.dat").find("actProfile = 2"), std::string::npos);
+}
+
+TEST_F(ProfileManagerScreenTest, DeletingAPlayerLeavesTheOtherPlayersFilesAsTheyWere) {
+    addPlayers({"ANN", "BOB", "CY"});
+    saveAll();
+    const std::string annBefore = readUserFile("Profiles/65-78-78-/profile.dat");
+    const std::string cyBefore = readUserFile("Profiles/67-89-/profile.dat");
+    currentProfile = profileManager->profiles.members()[1];
+    const long start = h.frame();
+    clickAt(start + shown, profileManager->gui, "DELETE");
+    // The question rises over the panel; OK answers yes.
+    clickAt(start + shown + 30, popUp->gui, "OK");
+    clickAt(start + shown + 60, profileManager->gui, "OK");
+    runManager();
+    ASSERT_EQ(profileManager->profiles.count(), 2);
+    EXPECT_EQ(currentProfile->name, "ANN") << "the first player left becomes current";
+    EXPECT_EQ(readUserFile("Profiles/65-78-78-/profile.dat"), annBefore);
+    EXPECT_EQ(readUserFile("Profiles/67-89-/profile.dat"), cyBefore);
+    EXPECT_EQ(readUserFile("Profiles/profiles.dat").find("66-79-66-"), std::string::npos);
+}
+
+TEST_F(ProfileManagerScreenTest, NewAndRenameTakeTheNameTyped) {
+    addPlayers({"ANN"});
+    const long start = h.frame();
+    clickAt(start + shown, profileManager->gui, "NEW");
+    h.at(start + shown + 30).type("zed");
+    h.at(start + shown + 40).key(engine::KEY_ENTER);
+    clickAt(start + shown + 50, profileManager->gui, "RENAME");
+    h.at(start + shown + 80).key(engine::KEY_BACKSPACE);
+    h.at(start + shown + 82).type("N");
+    h.at(start + shown + 90).key(engine::KEY_ENTER);
+    clickAt(start + shown + 100, profileManager->gui, "OK");
+    runManager();
+    const auto players = profileManager->profiles.members();
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[1]->name, "ZEN") << "made as ZED, then renamed";
+    EXPECT_EQ(currentProfile, players[1]);
+}
+
+} // namespace

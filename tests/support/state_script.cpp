@@ -1,0 +1,28 @@
+#include "support/state_script.h"
+
+namespace sqtest {
+
+StateScript::StateScript(Harness& harness) : harness_(harness) {
+    harness_.onFrame([this](long) {
+        if (finished() || !steps_[next_].condition()) return;
+        const auto action = steps_[next_++].action;
+        action();
+    });
+}
+
+StateScript& StateScript::when(const std::string& name, std::function<bool()> condition,
+                               std::function<void()> action) {
+    steps_.push_back({name, std::move(condition), std::move(action)});
+    return *this;
+}
+
+StateScript& StateScript::clickWhen(const std::string& name, std::function<bool()> condition, double x,
+                                    double y) {
+    return when(name, std::move(condition), [this, x, y] { harness_.at(harness_.frame() + 1).click(x, y); });
+}
+
+std::string StateScript::waitingFor() const {
+    return finished() ? "" : steps_[next_].name;
+}
+
+} // namespace sqtest

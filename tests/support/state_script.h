@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/harness.h"
+
+namespace sqtest {
+
+// Steps of a scenario that wait for a state rather than for a frame number: after each
+// presented frame the next step's condition is checked, and when it holds its action runs
+// (typically scheduling input for the next frame) and the script moves on. A whole run from
+// start-up through menus and levels then survives changes of timing.
+class StateScript {
+  public:
+    explicit StateScript(Harness& harness);
+
+    // condition and action of the next step; name is reported for a step never reached.
+    StateScript& when(const std::string& name, std::function<bool()> condition, std::function<void()> action);
+    // Clicks (x, y) on the next frame once condition holds.
+    StateScript& clickWhen(const std::string& name, std::function<bool()> condition, double x, double y);
+
+    // Every step has run.
+    bool finished() const { return next_ == steps_.size(); }
+    // The name of the first step not reached, or "" when all ran.
+    std::string waitingFor() const;
+
+  private:
+    struct StepInfo {
+        std::string name;
+        std::function<bool()> condition;
+        std::function<void()> action;
+    };
+    Harness& harness_;
+    std::vector<StepInfo> steps_;
+    size_t next_ = 0;
+};
+
+} // namespace sqtest
