@@ -21,5 +21,6 @@ void makeStoryCaves(AssetSink& sink);    // chapters 7 and 8
 void makeStoryHeights(AssetSink& sink);  // chapters 9 and 10
 void makeStoryEnding(AssetSink& sink);   // chapter 11
 void makeStoryScreen(AssetSink& sink);
+void makeTips(AssetSink& sink);
 int musicPieceCount();
 void makeMusicPiece(AssetSink& sink, int index);

@@ -54,6 +54,7 @@ std::vector<Task> allTasks() {
     tasks.push_back({"board", makeBoard});
     tasks.push_back({"frame", makeFramePieces});
     tasks.push_back({"story screen", makeStoryScreen});
+    tasks.push_back({"tips", makeTips});
     return tasks;
 }
 
