@@ -329,22 +329,30 @@ CanvasPtr obstacleLesson(Pieces& p) {
     return drawBoard(p, b);
 }
 
+// The collect tray of the top panel with two counters, as the game draws them.
 CanvasPtr collectCounter(Pieces& p) {
     CanvasPtr top = topPanelPicture();
-    auto c = std::make_shared<Canvas>(150, 80);
+    const double left = 381, width = 300;
+    auto c = std::make_shared<Canvas>(int(width), 84);
     cairo_t* cr = c->cr();
-    cairo_set_source_surface(cr, top->surface(), -456, 0);
+    cairo_set_source_surface(cr, top->surface(), -left, 0);
     cairo_paint(cr);
-    paste(cr, p.chip(6), 75, 28, 1.0);
-    cairo_set_font_face(cr, fontFace(FontKind::Bold));
-    cairo_set_font_size(cr, 18);
-    cairo_move_to(cr, 66, 62);
-    cairo_text_path(cr, "10");
-    cairo_set_line_width(cr, 3);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, 200 / 255.0, 0, 200 / 255.0);
-    cairo_fill(cr);
+    const std::pair<int, const char*> counters[2] = {{6, "10"}, {3, "4"}};
+    for (int i = 0; i < 2; ++i) {
+        double x = 531 - 45 + i * 45 - left;
+        paste(cr, p.chip(counters[i].first), x, 28, 1.0);
+        cairo_set_font_face(cr, fontFace(FontKind::Bold));
+        cairo_set_font_size(cr, 18);
+        cairo_text_extents_t ext;
+        cairo_text_extents(cr, counters[i].second, &ext);
+        cairo_move_to(cr, x - ext.x_advance / 2, 64);
+        cairo_text_path(cr, counters[i].second);
+        cairo_set_line_width(cr, 3);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgb(cr, 200 / 255.0, 0, 200 / 255.0);
+        cairo_fill(cr);
+    }
     return c;
 }
 
@@ -396,11 +404,11 @@ CanvasPtr tutorialPanel() {
     cairo_t* cr = c->cr();
     drawPanel(cr, 6, 6, panelWidth - 12, panelHeight - 12, 30);
     // A band behind the title, which the game writes 46 px below the panel's top.
-    roundedRect(cr, 160, 36, panelWidth - 320, 60, 14);
+    roundedRect(cr, 100, 36, panelWidth - 200, 60, 14);
     cairo_set_source_rgba(cr, 0.05, 0.03, 0.12, 0.45);
     cairo_fill(cr);
     for (int side = -1; side <= 1; side += 2) {
-        cairo_move_to(cr, panelWidth / 2.0 + side * 250, 104);
+        cairo_move_to(cr, panelWidth / 2.0 + side * 290, 104);
         cairo_line_to(cr, panelWidth / 2.0 + side * 40, 104);
     }
     cairo_set_line_width(cr, 1.5);

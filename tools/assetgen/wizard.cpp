@@ -406,7 +406,7 @@ void paintLanternGlow(Canvas& canvas, Pt at, double size, double brightness) {
     cairo_t* cr = canvas.cr();
     glowSpot(cr, at.x, at.y, size * (6 + 8 * brightness), {1.0, 0.55, 0.18}, 0.3 + 0.3 * brightness);
     glowSpot(cr, at.x, at.y, size * (2 + 2 * brightness), {1.0, 0.78, 0.4}, 0.45 + 0.3 * brightness);
-    glowSpot(cr, at.x, at.y, size * 0.9, {1.0, 0.95, 0.8}, 0.6 + 0.4 * brightness);
+    glowSpot(cr, at.x, at.y, size * 0.9, {1.0, 0.95, 0.8}, 0.55 + 0.25 * brightness);
     RayStyle rays;
     rays.count = 10;
     rays.length = size * (3 + 5 * brightness);
