@@ -82,6 +82,16 @@ DataValues readDataFile(const fs::path& path) {
     return values;
 }
 
+int dataNumber(const DataValues& values, const std::string& key, size_t index) {
+    auto it = values.find(key);
+    return it == values.end() || it->second.size() <= index ? -1 : std::atoi(it->second[index].c_str());
+}
+
+std::string dataText(const DataValues& values, const std::string& key, size_t index) {
+    auto it = values.find(key);
+    return it == values.end() || it->second.size() <= index ? "" : it->second[index];
+}
+
 namespace {
 
 // Tokens as the layout reader cuts them: blanks, line breaks and semicolons
@@ -146,6 +156,35 @@ std::vector<std::string> layoutIds(const fs::path& guiFile) {
             ids.push_back(id);
         }
     return ids;
+}
+
+std::map<std::string, LayoutElement> layoutElements(const fs::path& guiFile) {
+    std::map<std::string, LayoutElement> elements;
+    std::vector<std::string> tokens = layoutTokens(readFile(guiFile));
+    std::string id;
+    int depth = 0;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const std::string& token = tokens[i];
+        if (depth == 0 && lower(token) == "object" && i + 1 < tokens.size()) {
+            id = tokens[i + 1];
+            std::transform(id.begin(), id.end(), id.begin(),
+                           [](unsigned char c) { return char(std::toupper(c)); });
+            elements[id];
+            continue;
+        }
+        if (token == "{") ++depth;
+        if (token == "}") depth = std::max(0, depth - 1);
+        // Only the standard set, the object's own body: state blocks lie one level deeper.
+        if (depth != 1 || id.empty() || i + 2 >= tokens.size() || tokens[i + 1] != "=") continue;
+        if (lower(token) == "position") {
+            std::istringstream numbers(tokens[i + 2]);
+            numbers >> elements[id].x >> elements[id].y;
+        } else if (lower(token) == "gfx") {
+            elements[id].picture =
+                resolve(guiFile.parent_path(), tokens[i + 2].substr(0, tokens[i + 2].find('|')));
+        }
+    }
+    return elements;
 }
 
 Size pictureSize(const fs::path& path) {

@@ -17,6 +17,9 @@ std::vector<std::string> textLines(const std::filesystem::path& path);
 // values lose their quotes.
 using DataValues = std::map<std::string, std::vector<std::string>>;
 DataValues readDataFile(const std::filesystem::path& path);
+// One value of an entry as a whole number (-1 when missing) or as text ("" when missing).
+int dataNumber(const DataValues& values, const std::string& key, size_t index = 0);
+std::string dataText(const DataValues& values, const std::string& key, size_t index = 0);
 
 // Files a layout names: images (GFX), fonts (FONT), scripts (LUASCRIPT), and
 // text references (TXT "[file|line]") with their line numbers, each resolved
@@ -30,6 +33,14 @@ std::vector<LayoutReference> layoutReferences(const std::filesystem::path& guiFi
 
 // Element ids declared by a layout (the token after each OBJECT keyword), upper case.
 std::vector<std::string> layoutIds(const std::filesystem::path& guiFile);
+
+// Where a layout puts an element: its standard POSITION and its picture (GFX, resolved).
+struct LayoutElement {
+    int x = 0, y = 0;
+    std::filesystem::path picture;
+};
+// By upper-case id; elements without a POSITION stand at 0, 0.
+std::map<std::string, LayoutElement> layoutElements(const std::filesystem::path& guiFile);
 
 struct Size {
     int width = 0, height = 0;
