@@ -86,12 +86,12 @@ void emberPeaks(AssetSink& sink) {
     Canvas scene(sceneWidth, 768);
     paintScene(scene, style);
     finishScene(scene, 2803);
-    paintLavaRiver(scene, {{600, 470}, {650, 540}, {610, 600}, {560, 660}, {660, 780}}, 8);
-    paintLavaRiver(scene, {{1150, 500}, {1200, 560}, {1160, 620}, {1120, 680}, {1220, 780}}, 6);
-    paintMotes(scene.cr(), 0, 250, sceneWidth, 720, 70, {1.0, 0.5, 0.15}, 2802);
-    Ridge rock{700, 30, 81};
     TreeLight basalt{{0.09, 0.04, 0.07}, {1.0, 0.45, 0.2}, {0.6, -1}};
+    paintVolcano(scene, 760, 740, 380, basalt, 2805);
+    paintMotes(scene.cr(), 0, 150, sceneWidth, 720, 80, {1.0, 0.5, 0.15}, 2802);
+    Ridge rock{700, 30, 81};
     paintGround(scene, rock, {basalt.body, basalt.rim, 0.7});
+    paintEmberCracks(scene, rock, 0, sceneWidth, 22, 2806);
     paintRocks(scene.cr(), rock, 0, sceneWidth, 8, 50, basalt, 2804);
     WizardLook brave{
         .height = 300, .facing = -1, .rim = {1.0, 0.55, 0.3}, .toLight = {0.4, -1}, .lantern = 0.8};

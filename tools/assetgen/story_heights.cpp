@@ -38,23 +38,32 @@ void starlitSummit(AssetSink& sink) {
     writeStoryPages(sink, scene, {{9, 1, 0, -1, [=](Canvas& c) { paintWizard(c, top); }}});
 }
 
-// A patch of land far below, textured with small marks in its own colours.
-void farRegion(cairo_t* cr, Pt centre, double rx, double ry, Colour ground, Colour marks, uint64_t seed) {
-    cairo_save(cr);
-    cairo_translate(cr, centre.x, centre.y);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    setColour(cr, ground, 0.9);
-    cairo_fill(cr);
+// A patch of land far below: a soft-edged blob in its own colours, lighter
+// toward its far edge, sprinkled with tiny marks (trees, waves, flowers).
+void farRegion(Canvas& scene, Pt centre, double rx, double ry, Colour ground, Colour marks, uint64_t seed) {
+    Canvas layer(scene.width(), scene.height());
+    cairo_t* cr = layer.cr();
     Rng rng(seed);
-    for (int i = 0; i < int(rx * ry / 60); ++i) {
+    const int points = 48;
+    for (int k = 0; k < points; ++k) {
+        double a = k * 2 * M_PI / points,
+               r = 1 + 0.12 * std::sin(a * 3 + rng.range(0, 1)) + rng.range(-0.04, 0.04);
+        double x = centre.x + std::cos(a) * rx * r, y = centre.y + std::sin(a) * ry * r;
+        k == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    fillLinearPreserve(cr, 0, centre.y - ry, 0, centre.y + ry, mix(ground, marks, 0.3), scaled(ground, 0.8));
+    cairo_clip(cr);
+    for (int i = 0; i < int(rx * ry / 110); ++i) {
         double a = rng.range(0, 2 * M_PI), d = std::sqrt(rng.uniform());
-        cairo_arc(cr, centre.x + std::cos(a) * d * rx * 0.92, centre.y + std::sin(a) * d * ry * 0.85,
-                  rng.range(1.5, 3.5), 0, 2 * M_PI);
-        setColour(cr, scaled(marks, rng.range(0.7, 1.2)), 0.85);
+        cairo_arc(cr, centre.x + std::cos(a) * d * rx, centre.y + std::sin(a) * d * ry, rng.range(1, 2.2), 0,
+                  2 * M_PI);
+        setColour(cr, scaled(marks, rng.range(0.7, 1.1)), 0.55);
         cairo_fill(cr);
     }
+    blurCanvas(layer, 3);
+    cairo_set_source_surface(scene.cr(), layer.surface(), 0, 0);
+    cairo_paint_with_alpha(scene.cr(), 0.9);
 }
 
 // Chapter 9, page 2: looking back over the lands of the quest; the temple ahead.
@@ -70,10 +79,10 @@ void theRoadBehind(AssetSink& sink) {
     cairo_rectangle(cr, 0, 420, 1024, 348);
     fillLinearPreserve(cr, 0, 420, 0, 768, Colour{0.30, 0.24, 0.42}, Colour{0.12, 0.10, 0.22});
     cairo_new_path(cr);
-    farRegion(cr, {560, 450}, 190, 26, {0.55, 0.32, 0.30}, {1.0, 0.7, 0.4}, 2912);   // the dunes
-    farRegion(cr, {820, 505}, 150, 30, {0.20, 0.28, 0.55}, {0.7, 0.8, 1.0}, 2913);   // the lake
-    farRegion(cr, {600, 575}, 200, 44, {0.08, 0.20, 0.22}, {0.3, 0.6, 0.5}, 2914);   // the forest
-    farRegion(cr, {860, 660}, 230, 60, {0.30, 0.34, 0.30}, {0.95, 0.85, 0.5}, 2915); // the meadow
+    farRegion(scene, {560, 450}, 190, 26, {0.55, 0.32, 0.30}, {1.0, 0.7, 0.4}, 2912);   // the dunes
+    farRegion(scene, {820, 505}, 150, 30, {0.20, 0.28, 0.55}, {0.7, 0.8, 1.0}, 2913);   // the lake
+    farRegion(scene, {600, 575}, 200, 44, {0.08, 0.20, 0.22}, {0.3, 0.6, 0.5}, 2914);   // the forest
+    farRegion(scene, {860, 660}, 230, 60, {0.30, 0.34, 0.30}, {0.95, 0.85, 0.5}, 2915); // the meadow
     std::vector<Pt> road = {{1000, 760}, {860, 680}, {720, 640}, {640, 590},
                             {760, 530},  {700, 470}, {560, 440}, {600, 415}};
     cairo_move_to(cr, road[0].x, road[0].y);

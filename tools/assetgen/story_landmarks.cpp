@@ -458,7 +458,7 @@ void paintColumn(cairo_t* cr, double x, double ground, double w, double h, const
 Pt paintTempleHall(Canvas& canvas, double altarX, double warmth) {
     cairo_t* cr = canvas.cr();
     int w = canvas.width(), h = canvas.height();
-    Colour cold{0.20, 0.19, 0.30}, gold{0.85, 0.55, 0.30};
+    Colour cold{0.34, 0.33, 0.48}, gold{0.85, 0.55, 0.30};
     Colour wall = mix(cold, gold, warmth * 0.6);
     cairo_rectangle(cr, 0, 0, w, h);
     fillLinearPreserve(cr, 0, 0, 0, h, scaled(wall, 0.55), scaled(wall, 0.9));
@@ -504,4 +504,75 @@ Pt paintTempleHall(Canvas& canvas, double altarX, double warmth) {
             paintColumn(cr, altarX + side * offset, ground, 16 + 44 * depth, colH, stone, false);
     }
     return paintAltar(cr, altarX, horizon + 40, 150, stone);
+}
+
+void paintVolcano(Canvas& canvas, double x, double base, double h, const TreeLight& light, uint64_t seed) {
+    cairo_t* cr = canvas.cr();
+    Rng rng(seed);
+    double half = h * 1.3, crater = h * 0.16, top = base - h;
+    glowSpot(cr, x, top, h * 0.9, {1.0, 0.35, 0.1}, 0.45);
+    cairo_move_to(cr, x - half, base);
+    cairo_curve_to(cr, x - half * 0.5, base - h * 0.35, x - crater * 1.4, top + h * 0.1, x - crater, top);
+    cairo_line_to(cr, x - crater * 0.4, top + h * 0.04);
+    cairo_line_to(cr, x + crater * 0.3, top + h * 0.02);
+    cairo_line_to(cr, x + crater, top);
+    cairo_curve_to(cr, x + crater * 1.4, top + h * 0.1, x + half * 0.5, base - h * 0.35, x + half, base);
+    cairo_close_path(cr);
+    bool fromLeft = light.toLight.x < 0;
+    fillLinearPreserve(cr, fromLeft ? x - half : x + half, 0, fromLeft ? x + half * 0.3 : x - half * 0.3, 0,
+                       mix(light.body, light.rim, 0.25), light.body);
+    cairo_new_path(cr);
+    // Ridges of old flows running down the slopes.
+    for (int k = 0; k < 24; ++k) {
+        double t = rng.range(-0.95, 0.95), from = rng.range(0.05, 0.6), to = from + rng.range(0.12, 0.3);
+        auto flank = [&](double d) {
+            return Pt{x + t * (crater + (half - crater) * d * d * 0.9), top + h * d};
+        };
+        Pt a = flank(from), b = flank((from + to) / 2), c = flank(to);
+        cairo_move_to(cr, a.x, a.y);
+        cairo_curve_to(cr, b.x + rng.range(-6, 6), b.y, b.x, b.y, c.x, c.y);
+        cairo_set_line_width(cr, rng.range(1, 2.5));
+        setColour(cr, t * light.toLight.x < 0 ? mix(light.body, light.rim, 0.2) : scaled(light.body, 0.6),
+                  0.6);
+        cairo_stroke(cr);
+    }
+    // Lava spilling over the crater's lip and down the flanks, thinning as it cools.
+    for (int k = 0; k < 4; ++k) {
+        double side = k % 2 ? 1 : -1, start = x + side * crater * rng.range(0.2, 0.9);
+        std::vector<Pt> path = {{start, top + h * 0.02}};
+        double px = start, py = top + h * 0.02;
+        for (int step = 0; step < 6; ++step) {
+            py += h * rng.range(0.07, 0.12);
+            px += side * h * rng.range(0.05, 0.14) + rng.range(-8, 8);
+            path.push_back({px, py});
+        }
+        paintLavaRiver(canvas, path, std::max(2.0, h * 0.012 * (1 - k * 0.15)));
+    }
+    glowSpot(cr, x, top + 4, crater * 2.5, {1.0, 0.8, 0.4}, 0.8);
+}
+
+void paintEmberCracks(Canvas& canvas, const Ridge& ridge, double x0, double x1, int count, uint64_t seed) {
+    cairo_t* cr = canvas.cr();
+    Rng rng(seed);
+    cairo_save(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (int i = 0; i < count; ++i) {
+        double x = rng.range(x0, x1), y = ridge.at(x) + rng.range(20, 90), depth = (y - ridge.at(x)) / 90;
+        std::vector<Pt> crack = {{x, y}};
+        for (int k = 0; k < 5; ++k)
+            crack.push_back(
+                {crack.back().x + rng.range(10, 40) * (0.6 + depth), crack.back().y + rng.range(-8, 8)});
+        glowSpot(cr, crack[2].x, crack[2].y, 50 + 40 * depth, {1.0, 0.35, 0.1}, 0.3);
+        for (int pass = 0; pass < 2; ++pass) {
+            cairo_move_to(cr, crack[0].x, crack[0].y);
+            for (const Pt& p : crack)
+                cairo_line_to(cr, p.x, p.y);
+            cairo_set_line_width(cr, (pass ? 1.2 : 4) * (0.6 + depth));
+            pass ? cairo_set_source_rgba(cr, 1.0, 0.85, 0.4, 0.95)
+                 : cairo_set_source_rgba(cr, 1.0, 0.35, 0.08, 0.8);
+            cairo_stroke(cr);
+        }
+    }
+    cairo_restore(cr);
 }

@@ -41,6 +41,13 @@ void paintCrystalCluster(Canvas& canvas, double x, double ground, double height,
 // A river of glowing lava along a path of points.
 void paintLavaRiver(Canvas& canvas, const std::vector<Pt>& path, double width);
 
+// A fire mountain: a dark cone whose crater glows, lava running down its flanks.
+void paintVolcano(Canvas& canvas, double x, double base, double height, const TreeLight& light,
+                  uint64_t seed);
+
+// Glowing cracks in dark ground below a ridge line.
+void paintEmberCracks(Canvas& canvas, const Ridge& ridge, double x0, double x1, int count, uint64_t seed);
+
 // A column with base and capital; a broken one ends in a jagged stump.
 void paintColumn(cairo_t* cr, double x, double ground, double width, double height, const TreeLight& light,
                  bool broken);
