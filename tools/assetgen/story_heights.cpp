@@ -122,6 +122,7 @@ void theRoadBehind(AssetSink& sink) {
 // Chapter 10, page 1: the golden stairs before the open, cold doors.
 void goldenStairs(AssetSink& sink) {
     SceneStyle style = storyScene(10, 3101);
+    style.land = Land::Hills;
     style.temple = false;
     style.sunX = 980, style.sunY = 420;
     Canvas scene(1024, 768);
@@ -134,7 +135,7 @@ void goldenStairs(AssetSink& sink) {
                        .light = {980, 420}});
     TempleLook temple;
     temple.x = 800, temple.ground = 660, temple.scale = 0.95;
-    temple.light = {{0.50, 0.30, 0.30}, {1.0, 0.85, 0.5}, {1, -0.6}};
+    temple.light = {{0.62, 0.42, 0.26}, {1.0, 0.9, 0.55}, {1, -0.6}};
     Pt roof = paintSunTemple(scene, temple);
     hushDrift(scene, {740, 470}, {860, 460}, 60, 0.6, 3103);
     finishScene(scene, 3104);

@@ -109,7 +109,7 @@ void greyveil(AssetSink& sink) {
                        .flowers = {{0.85, 0.85, 1.0}, {0.75, 0.6, 1.0}},
                        .blades = 500};
     paintMeadow(scene, ledge, alpine, 2410);
-    paintRocks(scene.cr(), ledge, 380, 1420, 9, 55, stone, 2408);
+    paintRocks(scene.cr(), ledge, 380, 1420, 5, 60, stone, 2408);
     WizardLook climb{
         .height = 300, .facing = -1, .rim = {0.95, 0.82, 0.95}, .toLight = {-0.8, -0.5}, .lantern = 0.45};
     WizardLook rest = climb.turned().at(ledge.standingAt(560));
