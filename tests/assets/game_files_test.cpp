@@ -58,6 +58,14 @@ const std::vector<std::string> codeFiles = {"gfx/gui/mouse.png",
                                             "gfx/gui/levelSummary/en/levelSummary.gui",
                                             "gfx/gui/continueQuest/panel.png",
                                             "gfx/gui/continueQuest/en/continueQuest.gui",
+                                            "gfx/gui/storyScreen/en/storyScreen.gui",
+                                            "gfx/gui/storyScreen/panel.png",
+                                            "gfx/gui/storyScreen/panel-Up.png",
+                                            "gfx/gui/storyScreen/panel-Down.png",
+                                            "gfx/gui/storyScreen/button.png",
+                                            "gfx/gui/tutorial/en/tutorial.gui",
+                                            "gfx/gui/tutorial/panel.png",
+                                            "data/tips.txt",
                                             "gfx/captions/en/readysetgo.png",
                                             "gfx/captions/en/victory.png",
                                             "gfx/captions/en/noCash.png",
@@ -101,16 +109,6 @@ std::vector<std::string> particleFiles() {
     for (int k = 0; k < 4; ++k)
         files.push_back("gfx/particles/chest-part-" + std::to_string(k) + ".png");
     return files;
-}
-
-int number(const DataValues& values, const std::string& key, size_t index = 0) {
-    auto it = values.find(key);
-    return it == values.end() || it->second.size() <= index ? -1 : std::atoi(it->second[index].c_str());
-}
-
-std::string text(const DataValues& values, const std::string& key) {
-    auto it = values.find(key);
-    return it == values.end() || it->second.empty() ? "" : it->second[0];
 }
 
 void expectPicture(const std::string& rel, int width, int height) {
@@ -190,18 +188,18 @@ TEST(GameFiles, PicturesHaveTheSizesTheirHandlesImply) {
 
 TEST(GameFiles, ChipKindsNameTheirPicturesAndIncludeThePowerUps) {
     DataValues chips = readDataFile(root() / "data/chips.txt");
-    int count = number(chips, "chips::i");
+    int count = dataNumber(chips, "chips::i");
     ASSERT_GE(count, 10);
     ASSERT_LE(count, 25);
     std::set<int> ids;
     for (int k = 1; k <= count; ++k) {
         std::string key = "chips::chip" + std::to_string(k) + "::";
-        ids.insert(number(chips, key + "id"));
-        std::string gfx = text(chips, key + "gfx");
+        ids.insert(dataNumber(chips, key + "id"));
+        std::string gfx = dataText(chips, key + "gfx");
         EXPECT_TRUE(fs::is_regular_file(root() / gfx)) << key << "gfx = " << gfx;
         expectPicture(gfx, 48, 48);
         for (size_t c = 0; c < 3; ++c) {
-            int v = number(chips, key + "rgb", c);
+            int v = dataNumber(chips, key + "rgb", c);
             EXPECT_TRUE(v >= 0 && v <= 255) << key << "rgb";
         }
     }
@@ -212,7 +210,7 @@ TEST(GameFiles, ChipKindsNameTheirPicturesAndIncludeThePowerUps) {
     // Levels only use chip kinds that exist.
     for (const auto& entry : fs::directory_iterator(root() / "data/levels")) {
         DataValues level = readDataFile(entry.path());
-        std::istringstream available(text(level, "level::data::availablechips"));
+        std::istringstream available(dataText(level, "level::data::availablechips"));
         for (int id; available >> id;)
             EXPECT_TRUE(ids.count(id)) << entry.path() << " chip " << id;
     }
@@ -223,27 +221,27 @@ TEST(GameFiles, PowerUpDataHasLevelsAndCostsForAllFour) {
     int lastLevel = 0;
     for (int k = 1; k <= 4; ++k) {
         std::string key = "powerups::powerup_" + std::to_string(k) + "_";
-        int level = number(data, key + "showupatlevel");
+        int level = dataNumber(data, key + "showupatlevel");
         EXPECT_GT(level, lastLevel) << "power-ups come one after another";
         lastLevel = level;
-        EXPECT_GT(number(data, key + "unlockingcost"), 0) << k;
-        EXPECT_GT(number(data, key + "usecost"), 0) << k;
+        EXPECT_GT(dataNumber(data, key + "unlockingcost"), 0) << k;
+        EXPECT_GT(dataNumber(data, key + "usecost"), 0) << k;
     }
 }
 
 TEST(GameFiles, SoundListNamesEveryPlayedSoundAndItsFileExists) {
     DataValues snd = readDataFile(root() / "data/globalSnd.txt");
     std::set<std::string> effects, music;
-    int musics = number(snd, "globalsnd::musics"), sounds = number(snd, "globalsnd::sounds");
+    int musics = dataNumber(snd, "globalsnd::musics"), sounds = dataNumber(snd, "globalsnd::sounds");
     for (int n = 1; n <= musics; ++n) {
         std::string key = "globalsnd::music" + std::to_string(n) + "::";
-        music.insert(text(snd, key + "id"));
-        EXPECT_TRUE(fs::is_regular_file(root() / text(snd, key + "url"))) << text(snd, key + "url");
+        music.insert(dataText(snd, key + "id"));
+        EXPECT_TRUE(fs::is_regular_file(root() / dataText(snd, key + "url"))) << dataText(snd, key + "url");
     }
     for (int n = 1; n <= sounds; ++n) {
         std::string key = "globalsnd::snd" + std::to_string(n) + "::";
-        effects.insert(text(snd, key + "id"));
-        EXPECT_TRUE(fs::is_regular_file(root() / text(snd, key + "url"))) << text(snd, key + "url");
+        effects.insert(dataText(snd, key + "id"));
+        EXPECT_TRUE(fs::is_regular_file(root() / dataText(snd, key + "url"))) << dataText(snd, key + "url");
     }
     for (const auto& name : playedSounds)
         EXPECT_TRUE(effects.count(name)) << "effect " << name;
@@ -276,7 +274,9 @@ TEST(GameFiles, LayoutsNameExistingFilesTextLinesAndTheButtonsTheScreensUse) {
         {"gfx/gui/enterText/en/enterText.gui", {"OK", "CANCEL"}},
         {"gfx/gui/profileManager/en/profileManager.gui", {"OK", "NEW", "DELETE", "RENAME"}},
         {"gfx/gui/levelSummary/en/levelSummary.gui", {"OK"}},
-        {"gfx/gui/continueQuest/en/continueQuest.gui", {"NEW", "RESUME", "MENU"}}};
+        {"gfx/gui/continueQuest/en/continueQuest.gui", {"NEW", "RESUME", "MENU"}},
+        {"gfx/gui/storyScreen/en/storyScreen.gui", {"CONTINUE"}},
+        {"gfx/gui/tutorial/en/tutorial.gui", {"OK", "PREV", "NEXT"}}};
     for (const auto& [file, ids] : buttons) {
         std::vector<std::string> declared = layoutIds(root() / file);
         for (const auto& id : ids)

@@ -82,6 +82,16 @@ DataValues readDataFile(const fs::path& path) {
     return values;
 }
 
+int dataNumber(const DataValues& values, const std::string& key, size_t index) {
+    auto it = values.find(key);
+    return it == values.end() || it->second.size() <= index ? -1 : std::atoi(it->second[index].c_str());
+}
+
+std::string dataText(const DataValues& values, const std::string& key, size_t index) {
+    auto it = values.find(key);
+    return it == values.end() || it->second.size() <= index ? "" : it->second[index];
+}
+
 namespace {
 
 // Tokens as the layout reader cuts them: blanks, line breaks and semicolons
@@ -164,12 +174,20 @@ std::vector<LayoutElement> layoutElements(const fs::path& guiFile) {
             if (tokens[j] == "}" && --depth == 0) break;
             if (depth != 1 || j + 2 >= tokens.size() || tokens[j + 1] != "=") continue;
             std::string key = lower(tokens[j]);
-            if (key == "gfx") e.picture = resolve(guiFile.parent_path(), tokens[j + 2]);
+            if (key == "gfx")
+                e.picture = resolve(guiFile.parent_path(), tokens[j + 2].substr(0, tokens[j + 2].find('|')));
             if (key == "position") std::istringstream(tokens[j + 2]) >> e.x >> e.y;
         }
         elements.push_back(e);
     }
     return elements;
+}
+
+std::map<std::string, LayoutElement> layoutElementsById(const fs::path& guiFile) {
+    std::map<std::string, LayoutElement> byId;
+    for (const LayoutElement& e : layoutElements(guiFile))
+        byId[e.id] = e;
+    return byId;
 }
 
 Size pictureSize(const fs::path& path) {

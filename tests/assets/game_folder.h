@@ -17,6 +17,9 @@ std::vector<std::string> textLines(const std::filesystem::path& path);
 // values lose their quotes.
 using DataValues = std::map<std::string, std::vector<std::string>>;
 DataValues readDataFile(const std::filesystem::path& path);
+// One value of an entry as a whole number (-1 when missing) or as text ("" when missing).
+int dataNumber(const DataValues& values, const std::string& key, size_t index = 0);
+std::string dataText(const DataValues& values, const std::string& key, size_t index = 0);
 
 // Files a layout names: images (GFX), fonts (FONT), scripts (LUASCRIPT), and
 // text references (TXT "[file|line]") with their line numbers, each resolved
@@ -39,6 +42,8 @@ struct LayoutElement {
     std::filesystem::path picture;
 };
 std::vector<LayoutElement> layoutElements(const std::filesystem::path& guiFile);
+// The same, by upper-case id.
+std::map<std::string, LayoutElement> layoutElementsById(const std::filesystem::path& guiFile);
 
 struct Size {
     int width = 0, height = 0;

@@ -1,3 +1,4 @@
+#include "board_pieces.h"
 #include "groups.h"
 #include "style.h"
 
@@ -223,6 +224,19 @@ CanvasPtr chest() {
 }
 
 } // namespace
+
+CanvasPtr cellPicture(bool gold) {
+    return gold ? goldTile() : plainTile();
+}
+CanvasPtr cellOutlinePicture() {
+    return cellOutline();
+}
+CanvasPtr chainPicture(int strength) {
+    return chain(strength);
+}
+CanvasPtr chestPicture() {
+    return chest();
+}
 
 void makeBoard(AssetSink& sink) {
     sink.png("board", "gfx/tiles/tile0.png", plainTile());

@@ -1,3 +1,4 @@
+#include "board_pieces.h"
 #include "groups.h"
 #include "style.h"
 
@@ -176,10 +177,8 @@ CanvasPtr lightningChip() {
     return canvas;
 }
 
-} // namespace
-
-void makeChips(AssetSink& sink) {
-    const std::vector<GemKind> kinds = {
+std::vector<GemKind> gemKinds() {
+    return {
         {1, {0.90, 0.10, 0.20}, [] { return regular(16, 19, 0); }, 0.52},          // ruby, round
         {2, {1.00, 0.52, 0.08}, [] { return regular(6, 20, 0, 1.0, 0.95); }, 0.5}, // amber, hexagon
         {3, {1.00, 0.84, 0.12}, [] { return star(5, 22, 11); }, 0.42},             // topaz, star
@@ -192,7 +191,20 @@ void makeChips(AssetSink& sink) {
         {7, {0.15, 0.85, 0.85}, teardrop, 0.5},  // aquamarine, drop
         {8, {1.00, 0.48, 0.74}, heart, 0.5},     // rose quartz, heart
     };
-    for (const auto& k : kinds)
+}
+
+} // namespace
+
+CanvasPtr chipPicture(int id) {
+    if (id == 101) return bombChip();
+    if (id == 102) return lightningChip();
+    for (const auto& k : gemKinds())
+        if (k.id == id) return gem(k);
+    return std::make_shared<Canvas>(chipSize, chipSize);
+}
+
+void makeChips(AssetSink& sink) {
+    for (const auto& k : gemKinds())
         sink.png("chips", "gfx/chips/chip" + std::to_string(k.id) + ".png", gem(k));
     sink.png("chips", "gfx/chips/bomb.png", bombChip());
     sink.png("chips", "gfx/chips/lightning.png", lightningChip());

@@ -1,3 +1,4 @@
+#include "board_pieces.h"
 #include "groups.h"
 #include "scenery.h"
 
@@ -357,6 +358,22 @@ CanvasPtr menuButton(int look) {
 }
 
 } // namespace
+
+CanvasPtr powerUpPicture(int n) {
+    return powerUp(n);
+}
+CanvasPtr lockPicture() {
+    return lock();
+}
+CanvasPtr hintArrowPicture() {
+    return arrow();
+}
+CanvasPtr flyingBombPicture() {
+    return explosive();
+}
+CanvasPtr topPanelPicture() {
+    return topPanel();
+}
 
 void makeGameScreen(AssetSink& sink) {
     sink.png("gamescreen", dir + "up.png", topPanel());

@@ -16,5 +16,14 @@ void makeMainMenu(AssetSink& sink);
 void makeDialogs(AssetSink& sink);
 void makeQuestPanels(AssetSink& sink);
 void makeSoundEffects(AssetSink& sink);
+void makeStoryPrologue(AssetSink& sink); // the story's chapter 0
+void makeStoryMeadow(AssetSink& sink);   // chapters 1 and 2
+void makeStoryLake(AssetSink& sink);     // chapters 3 and 4
+void makeStoryDunes(AssetSink& sink);    // chapters 5 and 6
+void makeStoryCaves(AssetSink& sink);    // chapters 7 and 8
+void makeStoryHeights(AssetSink& sink);  // chapters 9 and 10
+void makeStoryEnding(AssetSink& sink);   // chapter 11
+void makeStoryScreen(AssetSink& sink);
+void makeTips(AssetSink& sink);
 int musicPieceCount();
 void makeMusicPiece(AssetSink& sink, int index);

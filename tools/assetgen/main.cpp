@@ -38,6 +38,13 @@ std::vector<Task> allTasks() {
     for (int k = 0; k < musicPieceCount(); ++k)
         tasks.push_back({"music " + std::to_string(k + 1), [k](AssetSink& s) { makeMusicPiece(s, k); }});
     tasks.push_back({"main menu", makeMainMenu});
+    tasks.push_back({"story 0", makeStoryPrologue});
+    tasks.push_back({"story 1-2", makeStoryMeadow});
+    tasks.push_back({"story 3-4", makeStoryLake});
+    tasks.push_back({"story 5-6", makeStoryDunes});
+    tasks.push_back({"story 7-8", makeStoryCaves});
+    tasks.push_back({"story 9-10", makeStoryHeights});
+    tasks.push_back({"story 11", makeStoryEnding});
     tasks.push_back({"backgrounds", makeBackgrounds});
     tasks.push_back({"branding", makeBranding});
     tasks.push_back({"captions", makeCaptions});
@@ -50,6 +57,8 @@ std::vector<Task> allTasks() {
     tasks.push_back({"chips", makeChips});
     tasks.push_back({"board", makeBoard});
     tasks.push_back({"frame", makeFramePieces});
+    tasks.push_back({"story screen", makeStoryScreen});
+    tasks.push_back({"tips", makeTips});
     return tasks;
 }
 
