@@ -12,6 +12,7 @@ void makeCaptions(AssetSink& sink);
 void makeBranding(AssetSink& sink);
 void makeGameScreen(AssetSink& sink);
 void makeOptions(AssetSink& sink);
+void makeMapPicture(AssetSink& sink);
 void makeSoundEffects(AssetSink& sink);
 int musicPieceCount();
 void makeMusicPiece(AssetSink& sink, int index);

@@ -34,6 +34,7 @@ struct Task {
 std::vector<Task> allTasks() {
     // Slowest first, so the two workers finish close together.
     std::vector<Task> tasks;
+    tasks.push_back({"map picture", makeMapPicture});
     for (int k = 0; k < musicPieceCount(); ++k)
         tasks.push_back({"music " + std::to_string(k + 1), [k](AssetSink& s) { makeMusicPiece(s, k); }});
     tasks.push_back({"backgrounds", makeBackgrounds});
