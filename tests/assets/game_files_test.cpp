@@ -252,7 +252,9 @@ TEST(GameFiles, LayoutsNameExistingFilesTextLinesAndTheButtonsTheScreensUse) {
         {"gfx/gui/mainGame/en/mainGame.gui", {"MENU"}},
         {"gfx/gui/options/en/options.gui",
          {"OK", "MENU", "HELP", "MAP", "SOUNDMINUS", "SOUNDPLUS", "MUSICMINUS", "MUSICPLUS", "FULLSCREEN_OFF",
-          "FULLSCREEN_ON", "CURSOR_ON", "CURSOR_OFF"}}};
+          "FULLSCREEN_ON", "CURSOR_ON", "CURSOR_OFF"}},
+        {"gfx/gui/mapScreen/en/mapScreen.gui", {"CONTINUE", "HELP", "MENU"}},
+        {"gfx/gui/showLevels/en/showLevels.gui", {"BACK", "PLAY"}}};
     for (const auto& [file, ids] : buttons) {
         std::vector<std::string> declared = layoutIds(root() / file);
         for (const auto& id : ids)

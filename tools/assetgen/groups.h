@@ -13,6 +13,8 @@ void makeBranding(AssetSink& sink);
 void makeGameScreen(AssetSink& sink);
 void makeOptions(AssetSink& sink);
 void makeMapPicture(AssetSink& sink);
+void makeMapMarkers(AssetSink& sink);
+void makeMapFrames(AssetSink& sink);
 void makeSoundEffects(AssetSink& sink);
 int musicPieceCount();
 void makeMusicPiece(AssetSink& sink, int index);

@@ -43,6 +43,8 @@ std::vector<Task> allTasks() {
     tasks.push_back({"effects", makeSoundEffects});
     tasks.push_back({"game screen", makeGameScreen});
     tasks.push_back({"options", makeOptions});
+    tasks.push_back({"map markers", makeMapMarkers});
+    tasks.push_back({"map frames", makeMapFrames});
     tasks.push_back({"particles", makeParticles});
     tasks.push_back({"chips", makeChips});
     tasks.push_back({"board", makeBoard});

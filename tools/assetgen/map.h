@@ -95,7 +95,6 @@ double horizonAt(double x);
 
 void paintTerrain(Canvas& canvas, const RegionField& regions, const WaterField& water);
 void paintWaterDetail(Canvas& canvas, const WaterField& water);
-std::vector<Pt> waterSparklePoints(const WaterField& water);
 
 // Things standing on the ground, drawn from the top of the map down so nearer
 // ones overlap farther ones.
@@ -114,6 +113,9 @@ std::vector<Standing> landmarks(const Road& road, const WaterField& water, Canva
 std::vector<Standing> scenery(const RegionField& regions, const WaterField& water,
                               const std::vector<Clearing>& clearings);
 void paintAtmosphere(Canvas& canvas, const RegionField& regions);
+
+// Points for the water sparkles: on open water, clear of the landmarks.
+std::vector<Pt> waterSparklePoints(const WaterField& water, const std::vector<Clearing>& clearings);
 
 // Shared brushes for standing things.
 void groundShadow(cairo_t* cr, double x, double y, double rx, double ry, double alpha);

@@ -43,13 +43,12 @@ void checkLevelsAreDry(const Road& road, const WaterField& water) {
             throw std::runtime_error("level point " + std::to_string(k + 1) + " stands in the water");
 }
 
-CanvasPtr paintMap(const Road& road, const WaterField& water) {
+CanvasPtr paintMap(const Road& road, const WaterField& water, std::vector<Clearing>& clearings) {
     RegionField regions(road);
     auto canvas = std::make_shared<Canvas>(width, height);
     paintTerrain(*canvas, regions, water);
     paintWaterDetail(*canvas, water);
     paintRoad(*canvas, road);
-    std::vector<Clearing> clearings;
     std::vector<Standing> standing = landmarks(road, water, *canvas, clearings);
     for (Standing& s : scenery(regions, water, clearings))
         standing.push_back(std::move(s));
@@ -86,9 +85,11 @@ void makeMapPicture(AssetSink& sink) {
     Road road = buildRoad();
     WaterField water;
     checkLevelsAreDry(road, water);
-    CanvasPtr map = paintMap(road, water);
+    std::vector<Clearing> clearings;
+    CanvasPtr map = paintMap(road, water, clearings);
     sink.jpeg("map", "gfx/gui/mapScreen/map.jpg", map, 88);
     previewMap(sink, *map, road);
     sink.bytes("data/levels.txt", textBytes(levelList(road)));
-    sink.bytes("data/mapPoints/mapWater-points.txt", textBytes(waterList(waterSparklePoints(water))));
+    sink.bytes("data/mapPoints/mapWater-points.txt",
+               textBytes(waterList(waterSparklePoints(water, clearings))));
 }

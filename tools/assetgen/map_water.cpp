@@ -83,13 +83,17 @@ void paintWaterDetail(Canvas& canvas, const WaterField& water) {
     }
 }
 
-std::vector<Pt> waterSparklePoints(const WaterField& water) {
+std::vector<Pt> waterSparklePoints(const WaterField& water, const std::vector<Clearing>& clearings) {
     // Spread over the water, a few pixels inside every shore, none too close together.
     Rng rng(909);
     std::vector<Pt> points;
     for (int tries = 0; tries < 60000 && points.size() < 240; ++tries) {
         Pt p{rng.range(4, width - 4), rng.range(4, height - 4)};
         if (water.depth(p.x, p.y) < 4) continue;
+        if (std::any_of(clearings.begin(), clearings.end(), [&](const Clearing& c) {
+                return std::hypot(p.x - c.centre.x, p.y - c.centre.y) < c.radius;
+            }))
+            continue;
         bool crowded = std::any_of(points.begin(), points.end(),
                                    [&](const Pt& q) { return std::hypot(p.x - q.x, p.y - q.y) < 26; });
         if (!crowded) points.push_back({std::round(p.x), std::round(p.y)});

@@ -67,13 +67,6 @@ CanvasPtr titleRibbon() {
     return c;
 }
 
-CanvasPtr wideButton(int look) {
-    auto c = std::make_shared<Canvas>(220, 56);
-    drawButtonBody(c->cr(), 2, 2, 216, 50, look, {0.45, 0.22, 0.62});
-    addDropShadow(*c, 1, 2, 2, 0.5);
-    return c;
-}
-
 CanvasPtr roundButton(int look, bool plus) {
     auto c = std::make_shared<Canvas>(48, 48);
     cairo_t* cr = c->cr();
@@ -134,7 +127,8 @@ void makeOptions(AssetSink& sink) {
     sink.png("options", dir + "title.png", titleRibbon());
     const char* looks[3] = {"", "-over", "-down"};
     for (int look = 0; look < 3; ++look) {
-        sink.png("options", dir + "button" + looks[look] + ".png", wideButton(look));
+        sink.png("options", dir + "button" + looks[look] + ".png",
+                 paintTextButton(220, 56, look, {0.45, 0.22, 0.62}));
         sink.png("options", dir + "minus" + looks[look] + ".png", roundButton(look, false));
         sink.png("options", dir + "plus" + looks[look] + ".png", roundButton(look, true));
     }

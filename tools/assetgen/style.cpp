@@ -287,6 +287,13 @@ void drawButtonBody(cairo_t* cr, double x, double y, double w, double h, int loo
     }
 }
 
+CanvasPtr paintTextButton(int width, int height, int look, Colour body) {
+    auto c = std::make_shared<Canvas>(width, height);
+    drawButtonBody(c->cr(), 2, 2, width - 4, height - 6, look, body);
+    addDropShadow(*c, 1, 2, 2, 0.5);
+    return c;
+}
+
 void drawCentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Colour colour) {
     centredTextPath(cr, text, cx, cy, size);
     setColour(cr, colour);

@@ -69,6 +69,9 @@ void drawPanel(cairo_t* cr, double x, double y, double w, double h, double radiu
 // A rounded gold-rimmed button body; look 0 normal, 1 hover, 2 pressed.
 void drawButtonBody(cairo_t* cr, double x, double y, double w, double h, int look, Colour body);
 
+// A whole text button picture (the layout draws the label): body and soft shadow.
+CanvasPtr paintTextButton(int width, int height, int look, Colour body);
+
 // Centred plain text in the bold font (for labels baked into pictures).
 void drawCentredText(cairo_t* cr, const std::string& text, double cx, double cy, double size, Colour colour);
 
