@@ -28,8 +28,15 @@ void starsAndAurora(cairo_t* cr, Rng& rng) {
             x == 0 ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
         }
         cairo_set_line_width(cr, 26 - band * 8);
-        cairo_set_source_rgba(cr, band ? 0.75 : 0.35, band ? 0.45 : 1.0, band ? 1.0 : 0.75, 0.12);
+        // Fading out toward the dawn on the right.
+        double r = band ? 0.75 : 0.35, g = band ? 0.45 : 1.0, b = band ? 1.0 : 0.75;
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, 1500, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 0, r, g, b, 0.14);
+        cairo_pattern_add_color_stop_rgba(fade, 0.6, r, g, b, 0.1);
+        cairo_pattern_add_color_stop_rgba(fade, 1, r, g, b, 0);
+        cairo_set_source(cr, fade);
         cairo_stroke(cr);
+        cairo_pattern_destroy(fade);
     }
 }
 

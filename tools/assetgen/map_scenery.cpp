@@ -85,7 +85,7 @@ const std::array<RegionScenery, stages>& regionScenery() {
          {0.78, 0.50, 0.36},
          0,
          {}},
-        {{{Kind::Column, 0.8}, {Kind::Cypress, 3}, {Kind::Rock, 2}},
+        {{{Kind::Column, 0.5}, {Kind::Cypress, 3}, {Kind::Rock, 2}},
          75,
          {0.20, 0.26, 0.22},
          {0.80, 0.62, 0.62},
@@ -109,7 +109,7 @@ const std::array<RegionScenery, stages>& regionScenery() {
          {0.34, 0.34, 0.60},
          1.0,
          {}},
-        {{{Kind::Cypress, 3}, {Kind::Column, 0.4}, {Kind::RoundTree, 2}},
+        {{{Kind::Cypress, 3}, {Kind::Column, 0.2}, {Kind::RoundTree, 2}},
          70,
          {0.50, 0.48, 0.20},
          {0.98, 0.80, 0.52},
@@ -305,7 +305,7 @@ void crystal(cairo_t* cr, double x, double y, double s, const RegionScenery& rs,
 }
 
 void column(cairo_t* cr, double x, double y, double s, Colour stone, int region, Rng& rng) {
-    double h = s * rng.range(0.8, 1.5), w = s * 0.24;
+    double h = s * rng.range(0.6, 1.1), w = s * 0.34;
     groundShadow(cr, x + h * 0.3, y, h * 0.5, s * 0.14, 0.45);
     cairo_rectangle(cr, x - w * 0.8, y - w * 0.4, w * 1.6, w * 0.4);
     cairo_rectangle(cr, x - w / 2, y - h, w, h);
