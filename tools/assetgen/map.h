@@ -110,8 +110,9 @@ struct Clearing {
 // The sun temple sets its sun stone straight onto the canvas.
 std::vector<Standing> landmarks(const Road& road, const WaterField& water, Canvas& canvas,
                                 std::vector<Clearing>& clearings);
+// Each piece's footprint is added to covered.
 std::vector<Standing> scenery(const RegionField& regions, const WaterField& water,
-                              const std::vector<Clearing>& clearings);
+                              const std::vector<Clearing>& clearings, std::vector<Clearing>& covered);
 void paintAtmosphere(Canvas& canvas, const RegionField& regions);
 
 // Points for the water sparkles: on open water, clear of the landmarks.

@@ -383,7 +383,7 @@ Kind pickKind(const RegionScenery& rs, Rng& rng) {
 } // namespace
 
 std::vector<Standing> scenery(const RegionField& regions, const WaterField& water,
-                              const std::vector<Clearing>& clearings) {
+                              const std::vector<Clearing>& clearings, std::vector<Clearing>& covered) {
     std::vector<Standing> out;
     Rng rng(2024);
     for (int i = 0; i < 40000; ++i) {
@@ -402,6 +402,7 @@ std::vector<Standing> scenery(const RegionField& regions, const WaterField& wate
                 return std::hypot(c.centre.x - x, c.centre.y - y) < c.radius + reach;
             }))
             continue;
+        covered.push_back({{x, y - s * 0.6}, s * (kind == Kind::Peak ? 1.0 : 0.8)});
         out.push_back({y, [=](cairo_t* cr) { drawPiece(cr, kind, x, y, s, region, seed); }});
     }
     return out;

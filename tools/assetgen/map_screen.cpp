@@ -50,7 +50,8 @@ CanvasPtr paintMap(const Road& road, const WaterField& water, std::vector<Cleari
     paintWaterDetail(*canvas, water);
     paintRoad(*canvas, road);
     std::vector<Standing> standing = landmarks(road, water, *canvas, clearings);
-    for (Standing& s : scenery(regions, water, clearings))
+    std::vector<Clearing> covered;
+    for (Standing& s : scenery(regions, water, clearings, covered))
         standing.push_back(std::move(s));
     std::stable_sort(standing.begin(), standing.end(),
                      [](const Standing& a, const Standing& b) { return a.baseY < b.baseY; });
@@ -60,6 +61,8 @@ CanvasPtr paintMap(const Road& road, const WaterField& water, std::vector<Cleari
         cairo_restore(canvas->cr());
     }
     paintAtmosphere(*canvas, regions);
+    // Sparkles only where the water shows: not under landmarks or scenery.
+    clearings.insert(clearings.end(), covered.begin(), covered.end());
     return canvas;
 }
 
