@@ -276,7 +276,9 @@ TEST(GameFiles, LayoutsNameExistingFilesTextLinesAndTheButtonsTheScreensUse) {
         {"gfx/gui/levelSummary/en/levelSummary.gui", {"OK"}},
         {"gfx/gui/continueQuest/en/continueQuest.gui", {"NEW", "RESUME", "MENU"}},
         {"gfx/gui/storyScreen/en/storyScreen.gui", {"CONTINUE"}},
-        {"gfx/gui/tutorial/en/tutorial.gui", {"OK", "PREV", "NEXT"}}};
+        {"gfx/gui/tutorial/en/tutorial.gui", {"OK", "PREV", "NEXT"}},
+        {"gfx/gui/mapScreen/en/mapScreen.gui", {"CONTINUE", "HELP", "MENU"}},
+        {"gfx/gui/showLevels/en/showLevels.gui", {"BACK", "PLAY"}}};
     for (const auto& [file, ids] : buttons) {
         std::vector<std::string> declared = layoutIds(root() / file);
         for (const auto& id : ids)

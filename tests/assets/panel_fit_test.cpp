@@ -39,7 +39,7 @@ Box centredOn(int cx, int cy, Size size) {
 
 Box elementBox(const LayoutElement& element) {
     Size size = pictureSize(element.picture);
-    return {element.x, element.y, size.width, size.height};
+    return {static_cast<int>(element.x), static_cast<int>(element.y), size.width, size.height};
 }
 
 engine::FontPtr gameFont(int size) {

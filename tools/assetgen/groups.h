@@ -15,6 +15,9 @@ void makeOptions(AssetSink& sink);
 void makeMainMenu(AssetSink& sink);
 void makeDialogs(AssetSink& sink);
 void makeQuestPanels(AssetSink& sink);
+void makeMapPicture(AssetSink& sink);
+void makeMapMarkers(AssetSink& sink);
+void makeMapFrames(AssetSink& sink);
 void makeSoundEffects(AssetSink& sink);
 void makeStoryPrologue(AssetSink& sink); // the story's chapter 0
 void makeStoryMeadow(AssetSink& sink);   // chapters 1 and 2

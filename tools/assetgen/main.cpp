@@ -35,6 +35,7 @@ struct Task {
 std::vector<Task> allTasks() {
     // Slowest first, so the two workers finish close together.
     std::vector<Task> tasks;
+    tasks.push_back({"map picture", makeMapPicture});
     for (int k = 0; k < musicPieceCount(); ++k)
         tasks.push_back({"music " + std::to_string(k + 1), [k](AssetSink& s) { makeMusicPiece(s, k); }});
     tasks.push_back({"main menu", makeMainMenu});
@@ -53,6 +54,8 @@ std::vector<Task> allTasks() {
     tasks.push_back({"options", makeOptions});
     tasks.push_back({"dialogs", makeDialogs});
     tasks.push_back({"quest panels", makeQuestPanels});
+    tasks.push_back({"map markers", makeMapMarkers});
+    tasks.push_back({"map frames", makeMapFrames});
     tasks.push_back({"particles", makeParticles});
     tasks.push_back({"chips", makeChips});
     tasks.push_back({"board", makeBoard});
