@@ -1,5 +1,83 @@
 #pragma once
-#include "core/ekran.h"
+#include <string>
+#include <vector>
 
-// The map: the quest's levels as points along a path, scrolled to the player's level.
-class TMapScreen : public TEkran {};
+#include "core/ekran.h"
+#include "engine/font.h"
+#include "engine/image.h"
+#include "engine/list.h"
+#include "gui/records.h"
+#include "screens/level_point.h"
+
+// The map, the hub of the quest: a large picture of the world that scrolls under the pointer,
+// one marker per level along the road, the wizard on the player's level with the trail from
+// the level just won, and sparkles on the water. The player replays a reached level from its
+// marker, continues the quest, opens the help or goes back to the menu.
+class TMapScreen : public TEkran {
+  public:
+    engine::List<TLevelPoint> levels;
+    engine::ImagePtr image;
+    int width = 0, height = 0;
+    // The frame over the map and the bubble over a hovered marker.
+    engine::ImagePtr panel, overPanel;
+    engine::FontPtr overFont, titleFont, smallFont;
+    std::string txtPlay, txtLevel, txtTitle;
+    std::vector<TDim> waterDims;
+    int waterTime = 0;
+    TLevelPoint* overLevel = nullptr;
+    // Dragging and clicking.
+    float startX = 0, startY = 0;
+    int mPressed = 0;
+    int mHoldTime = 0;
+    int mHolded = 0;
+    int lastTime = 0;
+    int cond1 = 0, cond2 = 0;
+    // The first-visit help was shown during this visit.
+    int tipShowed = 0;
+
+    // The ten stage icons, the default icon and the wizard, shared by the points.
+    static std::vector<engine::ImagePtr> stageImages;
+    static engine::ImagePtr defaultStageImage;
+    static engine::ImagePtr wizardImage;
+
+    // The water positions of a points file.
+    static std::vector<TDim> LoadDimsArray(const std::string& path);
+
+    void setup() override;
+    void prepare();
+    // Runs the map until the player leaves it; returns the next screen.
+    int mainloop();
+    void update() override;
+    void draw() override;
+
+    void _prepareSelf();
+    void _prepareLocation();
+    void _updateScroll();
+    void _updateLevelsPick();
+    void _updatePoints();
+    void _drawWater();
+    void _drawBack();
+    void _drawLevels();
+    void _drawOverLevelPopUp();
+    void _drawPanels();
+    // The artifact of a tenth level, awarded when the wizard arrives there.
+    void _updateNewArtifact();
+    // Shifts the scroll, held so the picture always covers the screen.
+    void Move(float dx, float dy);
+    TLevelPoint* GetLevelPointByNumber(int n) const;
+    void PlayLevel(const TLevelPoint& point);
+    void goMenu();
+    void goHelp();
+    void goContinue();
+
+    // The scroll offset: where the map picture's corner is drawn.
+    float scrollX() const;
+    float scrollY() const;
+
+  private:
+    void loadLevelList();
+    void debugKeys();
+    void handleClicks();
+    // Tells once per run that a tenth level's award is not built yet.
+    bool artifactNoted = false;
+};

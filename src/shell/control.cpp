@@ -6,7 +6,9 @@
 #include "core/system_step.h"
 #include "engine/log.h"
 #include "match3/main_game.h"
+#include "screens/credits.h"
 #include "screens/main_menu.h"
+#include "screens/map_screen.h"
 #include "screens/profile.h"
 #include "screens/story_screen.h"
 
@@ -50,8 +52,8 @@ std::vector<Control::Route>& Control::routes() {
         {SCREEN_MAIN_MENU, "mainMenu", [] { return mainMenu->mainLoop(); }},
         {SCREEN_GAME, "mainGame", [] { return mainGame->mainLoop(); }},
         {SCREEN_STORY, "StoryScreen", nullptr},
-        {SCREEN_MAP, "MapScreen", nullptr},
-        {SCREEN_CREDITS, "CREDITS", nullptr},
+        {SCREEN_MAP, "MapScreen", [] { return mapScreen->mainloop(); }},
+        {SCREEN_CREDITS, "CREDITS", [] { return credits->mainloop(); }},
         {SCREEN_PUZZLE, "Puzzle", nullptr},
         {QUEST_START_NEW, "StartNewGame", [] { return questStep(&TProfile::QUEST_StartNew); }},
         {QUEST_NEXT_LEVEL, "QuestNextLevel", [] { return questStep(&TProfile::QUEST_NextLevel); }},
@@ -89,13 +91,11 @@ int Control::CHECK_AfterMap() {
 }
 
 // Stands in for the screens not built yet, so the quest stays playable meanwhile and nothing
-// ends the program: the map goes on as its CONTINUE would, the story as if it had been closed
-// (on to the game at the profile's level), the credits and the jigsaw back to the main menu.
+// ends the program: the story goes on as if it had been closed (on to the game at the profile's
+// level), the jigsaw back to the main menu.
 int Control::interimQuestRoute(int code) {
     engine::debugLog("The screen " + lastScreen + " is not built yet: the quest goes on without it");
     switch (code) {
-    case SCREEN_MAP:
-        return QUEST_AFTER_MAP;
     case SCREEN_STORY:
         return giveProfileLevelToGame() ? SCREEN_GAME : SCREEN_MAIN_MENU;
     default:

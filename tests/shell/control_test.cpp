@@ -82,8 +82,7 @@ TEST_F(ControlTest, TheScreensNotBuiltYetLeadOnWithoutEndingTheRun) {
         const char* label;
     };
     // The profile has no level file to play, so the story leads back to the menu.
-    for (const Case& c : {Case{4, 103, "MapScreen"}, Case{5, 1, "CREDITS"}, Case{6, 1, "Puzzle"},
-                          Case{3, 1, "StoryScreen"}}) {
+    for (const Case& c : {Case{6, 1, "Puzzle"}, Case{3, 1, "StoryScreen"}}) {
         log.clear();
         where = c.code;
         EXPECT_NO_THROW(Control::dispatchOnce()) << c.label;

@@ -11,6 +11,7 @@
 #include "screens/continue_quest.h"
 #include "screens/level_summary.h"
 #include "screens/main_menu.h"
+#include "screens/map_screen.h"
 #include "screens/options.h"
 #include "screens/pop_up.h"
 #include "screens/profile.h"
@@ -141,8 +142,9 @@ TEST_F(FrontDoor, TheContinuePanelStaysAfterANoAndGoesBackToTheMenuOnlyOnceSlidA
     EXPECT_EQ(currentProfile->questLevelId, 0) << "no quest was started";
 }
 
-// From a fresh user folder: the menu, START, level 1 won, its summary, on to level 2 with the
-// cash on disk, back to the menu and quit; a second start greets the same player and cash.
+// From a fresh user folder: the menu, START, level 1 won, its summary, the map and CONTINUE on
+// to level 2 with the cash on disk, back to the menu and quit; a second start greets the same
+// player and cash.
 TEST_F(FrontDoor, AWholeRunFromTheFirstStartToTheNextLevelAndBackAfterARestart) {
     clickWhen(
         "menu", menuReady, [] { return mainMenu->gui; }, "START");
@@ -158,6 +160,15 @@ TEST_F(FrontDoor, AWholeRunFromTheFirstStartToTheNextLevelAndBackAfterARestart) 
             return true;
         },
         [] { return levelSummary->gui; }, "OK");
+    std::string savedOnTheMap;
+    clickWhen(
+        "map",
+        [&] {
+            if (!(lastScreen == "MapScreen" && mapScreen->fade == 0)) return false;
+            savedOnTheMap = readFile(profileFile());
+            return true;
+        },
+        [] { return mapScreen->gui; }, "CONTINUE");
     std::string savedAtLevel2;
     clickWhen(
         "level 2",
@@ -177,6 +188,8 @@ TEST_F(FrontDoor, AWholeRunFromTheFirstStartToTheNextLevelAndBackAfterARestart) 
     EXPECT_TRUE(runGame());
     ASSERT_TRUE(script.finished()) << script.waitingFor();
     EXPECT_EQ(paid, 5000) << "level 1 won within its first minute, no points scored";
+    EXPECT_NE(savedOnTheMap.find("cash = 5000"), std::string::npos)
+        << "on disk before the map " << savedOnTheMap;
     EXPECT_NE(savedAtLevel2.find("cash = 5000"), std::string::npos) << savedAtLevel2;
     EXPECT_NE(savedAtLevel2.find("level = 2"), std::string::npos) << savedAtLevel2;
     const std::string name = currentProfile->name;

@@ -1,0 +1,60 @@
+#include "screens/credits.h"
+
+#include "core/globals.h"
+#include "core/screen_code.h"
+#include "core/system_step.h"
+#include "datafile/txt_file.h"
+#include "engine/draw.h"
+#include "gui/my_font.h"
+
+void TCredits::setup() {
+    back = engine::loadImage(gameDir + "gfx/gui/mainMenu/back.jpg");
+    font = getFont(gameDir + "gfx/fonts/font1.ttf", 36);
+    texts = loadTextFile(gameDir + "txt/#LANG#/credits.txt").txt;
+}
+
+int TCredits::mainloop() {
+    fade = 1;
+    dFade = 0;
+    _prepareDelta();
+    do {
+        frameStep();
+        if (mouse.leftPressed > 0) dFade = 1;
+    } while (!fadedOut());
+    return SCREEN_MAIN_MENU;
+}
+
+void TCredits::update() {
+    updateSystem();
+    _updateFade();
+}
+
+void TCredits::draw() {
+    _drawBack();
+    _drawInfo();
+    _drawFade();
+}
+
+void TCredits::_drawBack() {
+    engine::setPlainDrawing();
+    engine::drawImage(back, 0, 0);
+}
+
+void TCredits::_drawInfo() {
+    engine::setFont(font);
+    int y = 20;
+    for (const std::string& line : texts) {
+        _drawMyText(line, 512 - engine::textWidth(line) / 2, y, 0, 255, 60);
+        y += engine::textHeight();
+    }
+}
+
+void TCredits::_drawMyText(const std::string& text, int x, int y, int r, int g, int b) const {
+    engine::setColor(0, 0, 0);
+    engine::setAlpha(1);
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {-1, 1}, {1, -1}, {1, 1}})
+        engine::drawText(text, x + dx, y + dy);
+    engine::setColor(r, g, b);
+    engine::drawText(text, x, y);
+    engine::setColor(255, 255, 255);
+}

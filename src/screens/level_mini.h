@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+// A level's board at half size, as the level browser shows it: cells, chips, chests and
+// chains read from the level file, drawn with the board's own pictures.
+class TLevelMini {
+  public:
+    // Indexed [row][column]: cell kind, chip id, chest marker, chain strength; 0 for none.
+    std::vector<std::vector<int>> tile, chip, skul, chain;
+    int rows = 0, cols = 0;
+    // The miniature's size in pixels, and its top-left corner at the last draw.
+    int width = 0, height = 0;
+    int dx = 0, dy = 0;
+
+    // Draws the miniature centred on (x, y).
+    void draw(int x, int y);
+};
+
+using LevelMiniPtr = std::shared_ptr<TLevelMini>;
+
+// The miniature of a level file; a missing or damaged file gives an empty one.
+LevelMiniPtr loadLevelMini(const std::string& path);

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "core/screen_code.h"
+#include "effects/particle.h"
+#include "engine/clock.h"
+#include "engine/display.h"
+#include "front_door_fixture.h"
+#include "match3/chip.h"
+#include "match3/main_game.h"
+#include "match3/tile.h"
+#include "screens/credits.h"
+#include "screens/map_screen.h"
+#include "screens/show_levels.h"
+#include "screens/tutorial.h"
+#include "support/pictures.h"
+
+namespace {
+
+// Records the tips opened instead of showing them.
+class RecordingTutorial : public TTutorial {
+  public:
+    std::vector<int> tips;
+    int mainloop(TEkran&, int tip, int) override {
+        tips.push_back(tip);
+        return 0;
+    }
+};
+
+class MapScreenTest : public FrontDoorTest {
+  protected:
+    MapScreenTest() {
+        LoadChips();
+        loadTileImages();
+        TParticle::setup();
+        mapScreen->setup();
+        showLevels->setup();
+        mainGame->setup();
+        tutorial = recorder;
+        currentProfile = std::make_shared<TProfile>();
+        currentProfile->questLevelId = currentProfile->highestLevel = 1;
+    }
+    ~MapScreenTest() override { ClearParticles(); }
+
+    std::shared_ptr<RecordingTutorial> recorder = std::make_shared<RecordingTutorial>();
+
+    // Where level n's marker is on the screen at the map's scroll.
+    std::pair<float, float> onScreen(int n) const {
+        const TLevelPoint* point = mapScreen->GetLevelPointByNumber(n);
+        return {static_cast<float>(point->x) + currentProfile->mx,
+                static_cast<float>(point->y) + currentProfile->my};
+    }
+
+    int runMap() {
+        int result = -1;
+        h.run([&] { result = mapScreen->mainloop(); });
+        return result;
+    }
+};
+
+// After the 20 frames of the fade-in.
+constexpr long fadedIn = 22;
+
+TEST_F(MapScreenTest, ANewPlayerSeesTheWizardOnLevelOneNoTrailAndTheMapTipOnceFadedIn) {
+    const long start = h.frame();
+    size_t tipsDuringFade = 99;
+    int particlesAfter = -1;
+    h.at(start + 10).call([&] { tipsDuringFade = recorder->tips.size(); });
+    h.at(start + fadedIn + 30).call([&] {
+        // Only water sparkles: the trail's sparks are of kind 4, the sparkles of kind 5.
+        particlesAfter = 0;
+        for (const auto& particle : defaultParticles()->members())
+            particlesAfter += particle->n == 4 ? 1 : 0;
+    });
+    h.at(start + fadedIn + 31).end();
+    runMap();
+    EXPECT_EQ(tipsDuringFade, 0u);
+    EXPECT_EQ(recorder->tips, std::vector<int>{8});
+    EXPECT_EQ(particlesAfter, 0) << "no trail on a new profile";
+    // The map is scrolled to show level 1, where the wizard stands (it has no level before it).
+    const auto [x, y] = onScreen(1);
+    EXPECT_TRUE(x >= 0 && x <= 1024 && y >= 0 && y <= 768) << x << ", " << y;
+    EXPECT_EQ(mapScreen->GetLevelPointByNumber(1)->lastPoint, nullptr);
+    EXPECT_EQ(currentProfile->actScreen, SCREEN_MAP);
+}
+
+TEST_F(MapScreenTest, TheScrollNeverShowsPastThePicturesEdges) {
+    currentProfile->questLevelId = currentProfile->highestLevel = 1;
+    mapScreen->prepare();
+    for (const auto& [dx, dy] : {std::pair{5000.0f, 5000.0f}, {-9000.0f, -9000.0f}, {123.0f, -45.0f}}) {
+        mapScreen->Move(dx, dy);
+        EXPECT_LE(currentProfile->mx, 0);
+        EXPECT_LE(currentProfile->my, 0);
+        EXPECT_GE(currentProfile->mx, 1024 - mapScreen->width);
+        EXPECT_GE(currentProfile->my, 768 - mapScreen->height);
+    }
+    // A picture smaller than the screen stays at its corner.
+    const int width = mapScreen->width, height = mapScreen->height;
+    mapScreen->width = 800;
+    mapScreen->height = 600;
+    mapScreen->Move(-300, 200);
+    EXPECT_EQ(currentProfile->mx, 0);
+    EXPECT_EQ(currentProfile->my, 0);
+    mapScreen->width = width;
+    mapScreen->height = height;
+}
+
+TEST_F(MapScreenTest, OnlyAShortPressThatBarelyMovedIsAClick) {
+    struct Case {
+        const char* name;
+        int holdFrames;
+        float dx, dy;
+        bool click;
+    };
+    // 13 frames at 60 Hz are 216 ms, 11 frames 183 ms.
+    int clicks = 0;
+    h.onFrame([&](long) {
+        if (mapScreen->mPressed) ++clicks;
+    });
+    for (const Case& c : {Case{"quick tap", 1, 0, 0, true}, Case{"held 216 ms", 13, 0, 0, false},
+                          Case{"moved 6 both ways", 2, 6, 6, false}, Case{"6 across only", 2, 6, 0, true},
+                          Case{"300 across within 200 ms", 11, 300, 0, true}}) {
+        currentProfile->questLevelId = currentProfile->highestLevel = 3;
+        mapScreen->prepare();
+        mapScreen->tipShowed = 1;
+        clicks = 0;
+        const long start = h.frame();
+        h.at(start + 2).move(300, 300).press();
+        for (int i = 1; i <= c.holdFrames; ++i)
+            h.at(start + 2 + i).move(300 + c.dx * i / c.holdFrames, 300 + c.dy * i / c.holdFrames);
+        h.at(start + 3 + c.holdFrames).release();
+        h.at(start + 6 + c.holdFrames).end();
+        h.run([&] {
+            for (;;) {
+                engine::cls();
+                mapScreen->update();
+                engine::flip();
+            }
+        });
+        EXPECT_EQ(clicks, c.click ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(MapScreenTest, OnlyReachedLevelsOpenTheBrowserWhichPlaysOrGoesBack) {
+    currentProfile->questLevelId = currentProfile->highestLevel = 3;
+    mapScreen->prepare();
+    std::vector<int> browsed;
+    // Level 4 is beyond the highest level reached: a click there does nothing.
+    const auto [x4, y4] = onScreen(4);
+    const auto [x3, y3] = onScreen(3);
+    const long start = h.frame();
+    h.at(start + fadedIn).click(x4, y4);
+    h.at(start + fadedIn + 5).click(x3, y3);
+    int browserLevel = -1, clickedEarly = -1;
+    // A click on BACK before the panel has arrived is ignored.
+    h.at(start + fadedIn + 8).call([&] {
+        browserLevel = showLevels->numerLevelu;
+        clickedEarly = showLevels->showPer < 1 ? 1 : 0;
+    });
+    clickAt(start + fadedIn + 9, showLevels->gui, "BACK");
+    float showAfterEarlyBack = -1;
+    h.at(start + fadedIn + 12).call([&] { showAfterEarlyBack = showLevels->dShowPer; });
+    clickAt(start + fadedIn + 40, showLevels->gui, "PLAY");
+    const int result = runMap();
+    EXPECT_EQ(browserLevel, 3);
+    EXPECT_EQ(clickedEarly, 1);
+    EXPECT_EQ(showAfterEarlyBack, 1.0f) << "the early click on BACK was ignored";
+    EXPECT_EQ(result, SCREEN_GAME);
+    EXPECT_EQ(showLevels->fade, 1.0f) << "the browser faded to black";
+    EXPECT_EQ(currentProfile->questLevelId, 3);
+    ASSERT_TRUE(mainGame->level);
+    EXPECT_EQ(mainGame->level, currentProfile->questLevel);
+}
+
+TEST_F(MapScreenTest, BackLeavesTheMapShownAndTheBrowserReturnsNothing) {
+    currentProfile->questLevelId = currentProfile->highestLevel = 3;
+    mapScreen->prepare();
+    clickAt(h.frame() + 30, showLevels->gui, "BACK");
+    int result = -1;
+    h.run([&] { result = showLevels->mainloop(*mapScreen, 2); });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(showLevels->fade, 0.0f);
+    EXPECT_EQ(showLevels->showPer, 0.0f);
+}
+
+TEST_F(MapScreenTest, TheMiniatureIsHalfTheBoardAndSkipsWhatItDoesNotKnow) {
+    std::string rows;
+    for (int r = 0; r < 9; ++r)
+        rows += "\t\trow" + std::to_string(r) + " = 1, 2, 1, 2, 1, 2, 1, 2, 1\n";
+    h.writeFile("mini.txt", "level {\n\tdata {\n\t\tsize = 9, 9\n\t}\n\ttile {\n" + rows +
+                                "\t}\n\tchips {\n\t\trow0 = 1, 77, -3, 999999, 101, 0, 2, 3, 4\n\t}\n"
+                                "\tchains {\n\t\tisChain = 1\n\t\trow0 = 1, 2, 3, -1, 9, 0, 0, 0, 0\n\t}\n"
+                                "\tchests {\n\t\tisChest = 1\n\t\trow1 = 1, 0, 5\n\t}\n}\n");
+    // Cells of 64 pixels, as a board with larger tile pictures would have.
+    const auto gameTile = tileImages[0];
+    tileImages[0] = sqtest::solidImage(64, 64, 0xff336699u);
+    auto mini = loadLevelMini("mini.txt");
+    EXPECT_EQ(mini->width, 288);
+    EXPECT_EQ(mini->height, 288);
+    mini->draw(512, 384);
+    EXPECT_EQ(mini->dx, 512 - 144);
+    EXPECT_EQ(mini->dy, 384 - 144);
+    // A tile kind above 2 or a damaged size draws nothing and reads nothing out of range.
+    h.writeFile("odd.txt", "level { data { size = 1e12, -4\n } tile { row0 = 7, 3\n } }\n");
+    auto odd = loadLevelMini("odd.txt");
+    EXPECT_LE(odd->rows, 20);
+    EXPECT_EQ(odd->cols, 0);
+    odd->draw(512, 384);
+    tileImages[0] = gameTile;
+}
+
+TEST_F(MapScreenTest, AClickDuringTheCreditsFadeInFadesThemOutAtOnce) {
+    credits->setup();
+    ASSERT_FALSE(credits->texts.empty());
+    const long start = h.frame();
+    h.at(start + 5).click(500, 500);
+    float targetAfterClick = -1;
+    h.at(start + 7).call([&] { targetAfterClick = credits->dFade; });
+    int result = -1;
+    h.run([&] { result = credits->mainloop(); });
+    EXPECT_EQ(targetAfterClick, 1.0f);
+    EXPECT_EQ(result, SCREEN_MAIN_MENU);
+    EXPECT_EQ(credits->fade, 1.0f);
+    EXPECT_LT(h.frame() - start, 30) << "the fade-out began at the click";
+}
+
+} // namespace
