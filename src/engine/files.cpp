@@ -140,6 +140,14 @@ std::string loadBytes(const std::string& path, bool* ok) {
 }
 
 std::string loadText(const std::string& path, bool* ok) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(resolvePath(path), ec);
+    if (!ec && size > maxTextFileBytes) {
+        debugLog("File too large to read (" + std::to_string(size) + " bytes, at most " +
+                 std::to_string(maxTextFileBytes) + ") : " + path);
+        if (ok) *ok = false;
+        return {};
+    }
     return decodeText(loadBytes(path, ok));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,16 @@ FileType fileType(const std::string& path);
 bool createDir(const std::string& path);
 bool deleteFile(const std::string& path);
 
+// The largest text file the game reads (data files, saves, settings, layouts, localised texts).
+// The largest the game writes, a level in progress on the biggest board, is under 8 KB and the
+// largest it ships is a few KB, so a bigger file is damaged or foreign: read, it would hold up
+// start-up for seconds at many times its size in memory. 256 KiB still leaves thirty times the
+// room of the biggest save and reads in a few milliseconds.
+constexpr std::uintmax_t maxTextFileBytes = 256 * 1024;
+
 // Whole file as UTF-8: a byte-order mark selects UTF-8, UTF-16 LE or BE; otherwise Latin-1.
-// ok (when given) tells whether the file could be read.
+// ok (when given) tells whether the file could be read. A file larger than maxTextFileBytes is
+// not read: one log line, "" and ok false, as for a missing file.
 std::string loadText(const std::string& path, bool* ok = nullptr);
 std::vector<std::string> loadLines(const std::string& path, bool* ok = nullptr);
 

@@ -49,6 +49,31 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
     }
 }
 
+TEST_F(FilesTest, TextFilesLargerThanAnyRealOneAreRefusedWithOneLogLine) {
+    struct Case {
+        std::uintmax_t size;
+        bool read;
+    } cases[] = {
+        {engine::maxTextFileBytes, true},
+        {engine::maxTextFileBytes + 1, false},
+        // Sparse: nothing of it is written, and nothing of it may be read.
+        {50u * 1024 * 1024, false},
+    };
+    for (const auto& c : cases) {
+        h.writeFile("big.txt", "line\n");
+        std::filesystem::resize_file("big.txt", c.size);
+        const auto logged = h.log().size();
+        bool ok = !c.read;
+        EXPECT_EQ(engine::loadText("big.txt", &ok).size(), c.read ? c.size : 0u) << c.size;
+        EXPECT_EQ(ok, c.read) << c.size;
+        EXPECT_EQ(engine::loadLines("big.txt").empty(), !c.read) << c.size;
+        const std::string log = h.log().substr(logged);
+        const std::string refusal = "File too large to read (" + std::to_string(c.size) + " bytes, at most " +
+                                    std::to_string(engine::maxTextFileBytes) + ") : big.txt\n";
+        EXPECT_EQ(log, c.read ? "" : refusal + refusal) << "one line per reading";
+    }
+}
+
 TEST_F(FilesTest, LinesSplitOnNewlinesAndDropCarriageReturns) {
     h.writeFile("lines.txt", "one\r\ntwo\n\nfour");
     EXPECT_EQ(engine::loadLines("lines.txt"), (std::vector<std::string>{"one", "two", "", "four"}));
