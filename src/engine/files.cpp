@@ -1,6 +1,8 @@
 #include "engine/files.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -264,18 +266,44 @@ bool changeDir(const std::string& path) {
     return !ec;
 }
 
+namespace {
+
+// The home folder the password database gives the account running the game, or "".
+std::string accountHome() {
+    const passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
+// The folder holding the running executable, without a trailing slash ("." when unknown).
+std::string programFolder() {
+    char* base = SDL_GetBasePath();
+    std::string folder = base ? base : ".";
+    SDL_free(base);
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+} // namespace
+
+std::string userDataRootFrom(const char* xdgDataHome, const char* home, const std::string& accountHome,
+                             const std::string& programFolder) {
+    if (xdgDataHome && *xdgDataHome) return xdgDataHome;
+    if (home && *home) return std::string(home) + "/.local/share";
+    if (!accountHome.empty()) return accountHome + "/.local/share";
+    debugLog("No home folder (neither XDG_DATA_HOME, HOME nor the password database names one): "
+             "settings and profiles go to the program folder " +
+             programFolder);
+    return programFolder;
+}
+
 std::string userDataRoot() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share";
+    return userDataRootFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), accountHome(),
+                            programFolder());
 }
 
 void enterExecutableFolder() {
-    char* base = SDL_GetBasePath();
-    if (!base) return;
-    changeDir(base);
-    SDL_free(base);
+    changeDir(programFolder());
 }
 
 } // namespace engine

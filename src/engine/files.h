@@ -53,8 +53,15 @@ std::string extensionOf(const std::string& path);
 std::string currentDir();
 bool changeDir(const std::string& path);
 
-// The per-user writable data root ($XDG_DATA_HOME or ~/.local/share), no trailing slash.
+// The per-user writable data root, no trailing slash: $XDG_DATA_HOME, else $HOME/.local/share,
+// else the account's home folder from the password database + "/.local/share" (a service or a
+// cron job may run without HOME), and only without any home the program's own folder, which
+// is said on the log since it is read-only once the game is installed. Empty variables count
+// as unset.
 std::string userDataRoot();
+// The same choice from the given sources (null or empty: none); for userDataRoot and its tests.
+std::string userDataRootFrom(const char* xdgDataHome, const char* home, const std::string& accountHome,
+                             const std::string& programFolder);
 
 // Makes the folder holding the running executable the working directory.
 void enterExecutableFolder();
