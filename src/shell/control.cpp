@@ -70,15 +70,18 @@ int Control::CHECK_AfterMap() {
 }
 
 // Until the menus, the map, the story and the level summary exist, every code whose screen is
-// missing leads straight into the quest: a won level (102) first moves the profile on, then the
-// game screen plays the current profile's level (the start profile when none is chosen yet).
+// missing leads straight into the quest: a won level (102) first moves the profile on (or, with
+// no playable next level, to the menu's code), then the game screen plays the current profile's
+// level (the start profile when none is chosen yet).
 int Control::interimQuestRoute(int code) {
     if (!currentProfile && profileManager) currentProfile = profileManager->CreateStartProfile();
     if (!mainGame || !currentProfile) {
         engine::debugLog("The screen " + lastScreen + " is not built yet: the game ends here.");
         engine::endProgram();
     }
-    if (code == QUEST_NEXT_LEVEL) currentProfile->QUEST_NextLevel();
+    // Without a playable next level the player goes to the menu, never onward.
+    if (code == QUEST_NEXT_LEVEL && currentProfile->QUEST_NextLevel() == SCREEN_MAIN_MENU)
+        return SCREEN_MAIN_MENU;
     if (currentProfile->questLevelId < 1) {
         currentProfile->questLevelId = 1;
         currentProfile->questLevel = nullptr;
