@@ -64,7 +64,7 @@ std::string levelFile(const std::string& identifier) {
 // Starting a level moves the player's turn in the rotation of level music on by one; that is the
 // one line of a saved profile that a level start changes without anything being played.
 std::string withoutMusicTurn(const std::string& profileText) {
-    const auto start = profileText.find("\tmusicN = ");
+    const auto start = profileText.find("\t\tmusicN = ");
     if (start == std::string::npos) return profileText;
     return profileText.substr(0, start) + profileText.substr(profileText.find('\n', start) + 1);
 }
