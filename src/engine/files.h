@@ -18,6 +18,8 @@ FileType fileType(const std::string& path);
 // Creates the directory and every missing parent; true when it exists afterwards.
 bool createDir(const std::string& path);
 bool deleteFile(const std::string& path);
+// The names of the entries of a folder, sorted; none when it cannot be read.
+std::vector<std::string> folderEntries(const std::string& path);
 
 // The largest text file the game reads (data files, saves, settings, layouts, localised texts).
 // The largest the game writes, a level in progress on the biggest board, is under 8 KB and the

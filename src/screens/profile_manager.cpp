@@ -1,8 +1,6 @@
 #include "screens/profile_manager.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "core/globals.h"
@@ -98,24 +96,18 @@ void TProfileManager::loadProfiles() {
         const int found = addSavedProfiles();
         // The first run has no list and nothing to rebuild it from: no profile, none current.
         if (list.damage != "missing" || found > 0)
-            engine::debugLog("Profile list " + list.damage + ": rebuilt from the profile folders, " +
-                             std::to_string(profiles.count()) + " profiles");
+            engine::debugLog("Profile list " + list.damage + ": rebuilt from the profile folders (" +
+                             std::to_string(profiles.count()) +
+                             (profiles.count() == 1 ? " profile)" : " profiles)"));
     }
     currentProfile = list.current > 0 ? profiles.members()[list.current - 1] : profiles.first();
 }
 
 int TProfileManager::addSavedProfiles() {
-    std::vector<std::string> saved;
-    std::error_code ec;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(engine::resolvePath(profileFolder("")), ec)) {
-        const std::string identifier = entry.path().filename().string();
-        if (profileSaved(identifier) && !listed(identifier)) saved.push_back(identifier);
-    }
-    std::sort(saved.begin(), saved.end());
     int added = 0;
-    for (const auto& identifier : saved) {
+    for (const auto& identifier : engine::folderEntries(profileFolder(""))) {
         if (profiles.count() >= maxProfiles) break;
+        if (!profileSaved(identifier) || listed(identifier)) continue;
         auto profile = std::make_shared<TProfile>();
         if (!profile->_load(identifier)) continue;
         profiles.append(profile);

@@ -128,6 +128,15 @@ TEST_F(FilesTest, AFailedAtomicWriteLeavesTheOldFileIntact) {
     EXPECT_FALSE(std::filesystem::exists("settings.txt.tmp"));
 }
 
+TEST_F(FilesTest, AFoldersEntriesAreListedSortedWhateverTheCaseOfItsPath) {
+    h.writeFile("Saves/b.txt", "");
+    h.writeFile("Saves/a/x.txt", "");
+    h.writeFile("Saves/C", "");
+    EXPECT_EQ(engine::folderEntries("saves/"), (std::vector<std::string>{"C", "a", "b.txt"}));
+    EXPECT_TRUE(engine::folderEntries("none").empty());
+    EXPECT_TRUE(engine::folderEntries("Saves/b.txt").empty());
+}
+
 TEST_F(FilesTest, PathParts) {
     EXPECT_EQ(engine::folderPart("a/b/c.txt"), "a/b/");
     EXPECT_EQ(engine::folderPart("c.txt"), "");
