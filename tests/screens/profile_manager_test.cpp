@@ -135,6 +135,25 @@ TEST_F(ProfileManagerTest, ATamperedIdentifierIsRefusedAndTheRestStillLoads) {
     EXPECT_FALSE(std::filesystem::exists(h.dataHome() + "/x"));
 }
 
+TEST_F(ProfileManagerTest, ARebuiltListTakesTheReadableSavedProfilesAtMostFive) {
+    const auto saved = [](const std::string& name) {
+        return "profile {\n\tdata {\n\t\tname = \"" + name + "\"\n\t\tlevel = 2\n\t}\n}\n";
+    };
+    for (const char* name : {"G", "F", "E", "D", "C", "B", "A"})
+        writeUserFile("Profiles/" + GetMyId(name) + "/profile.dat", saved(name));
+    // Not taken: a damaged file, a folder without one, a folder no name can have.
+    writeUserFile("Profiles/" + GetMyId("0") + "/profile.dat", "profile {\n\tdata {\n");
+    writeUserFile("Profiles/" + GetMyId("1") + "/level.txt", "");
+    writeUserFile("Profiles/x/profile.dat", saved("X"));
+    profileManager->loadProfiles();
+    std::vector<std::string> names;
+    for (const auto& profile : profileManager->profiles.members())
+        names.push_back(profile->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(currentProfile, profileManager->profiles.first());
+    EXPECT_TRUE(h.logContains("Profile list missing: rebuilt from the profile folders (5 profiles)\n"));
+}
+
 TEST_F(ProfileManagerTest, AFailedWriteIsLoggedAndLeavesTheOldList) {
     profileManager->loadProfiles();
     profileManager->CreateNewProfile("BOB");
