@@ -2,24 +2,14 @@
 // and reads the written file again. Nothing may crash, hang or read out of bounds.
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "datafile/rcm_file.h"
 #include "datafile/strings.h"
+#include "scratch_folder.h"
 
 namespace {
-
-// Scratch files live in memory where possible: the disk would make every run wait for it.
-std::string scratchFolder() {
-    return std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
-}
-
-std::string scratchPath(const char* name) {
-    return scratchFolder() + "/sq_fuzz_datafile_" + std::to_string(getpid()) + "_" + name;
-}
 
 void writeBytes(const std::string& path, const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -35,8 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string input = scratchPath("in.txt");
-    static const std::string output = scratchPath("out.txt");
+    static const std::string input = scratchFolder("datafile").file("in.txt");
+    static const std::string output = scratchFolder("datafile").file("out.txt");
     writeBytes(input, data, size);
     auto file = loadDataFile(input);
 

@@ -1,7 +1,5 @@
 // Feeds arbitrary bytes to the layout parser as the text of a ".gui" file, then runs the
 // layout for a frame. Nothing may crash, hang, overflow the stack or read out of bounds.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -11,16 +9,14 @@
 #include "engine/log.h"
 #include "gui/gui.h"
 #include "gui/gui_context.h"
+#include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     // Paths inside the input resolve against an empty folder of our own, so a layout names
     // no picture, font, text or script that exists there.
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("sq_fuzz_gui_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
+    std::filesystem::current_path(scratchFolder("gui").path());
     // The parser reports problems on the debug log (standard output); keep the run quiet.
     if (!std::freopen("/dev/null", "w", stdout)) return 0;
     return 0;

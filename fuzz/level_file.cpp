@@ -1,8 +1,6 @@
 // Feeds arbitrary bytes to the level loader as the text of a level file, then plays the board
 // for a second of frames with a press and a drag, saves the level in progress and loads it
 // back. Nothing may crash, hang, overflow or read out of bounds, whatever the file says.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +17,7 @@
 #include "match3/chip.h"
 #include "match3/level.h"
 #include "match3/main_game.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -53,10 +52,7 @@ void playOneSecond(TMainGame& game) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("sq_fuzz_level_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    std::filesystem::current_path(folder);
+    std::filesystem::current_path(scratchFolder("level").path());
     if (!std::freopen("/dev/null", "w", stdout)) return 0;
     engine::useVirtualClock(true);
     writeChipKinds();

@@ -2,12 +2,11 @@
 // bracketed references from it. Nothing may crash, hang or read out of bounds.
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "datafile/txt_file.h"
+#include "scratch_folder.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     if (!std::freopen("/dev/null", "w", stdout)) return 0;
@@ -15,9 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path =
-        std::string(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + "/sq_fuzz_textfile_" +
-        std::to_string(getpid()) + ".txt";
+    static const std::string path = scratchFolder("textfile").file("text.txt");
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

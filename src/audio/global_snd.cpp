@@ -66,7 +66,7 @@ void TGlobalSnd::_setupMusic() {
         piece->loop = readWholeNumber(*file, key + "::loop");
         piece->url = gameDir + file->getString(key + "::url");
         if (engine::fileType(piece->url) == engine::FILE_MISSING)
-            engine::messageBox("NO FILE: " + piece->url);
+            reportFile(piece->url, "NO FILE: " + piece->url);
         musics.append(piece);
     }
 }
@@ -96,12 +96,15 @@ void TGlobalSnd::_setupExctMusic(int n) {
         return;
     }
     const auto& piece = pieces[n - 1];
-    // The loading screen asks for the first piece several times; decode it only once.
-    if (piece->snd) return;
+    // The loading screen asks for the first piece several times; it is decoded only once.
     piece->loadMe();
     if (!piece->snd)
-        engine::messageBox("NIE UDALO SIE ZALADOWAC: " + piece->url +
-                           " FILETYPE : " + std::to_string(engine::fileType(piece->url)));
+        reportFile(piece->url, "NIE UDALO SIE ZALADOWAC: " + piece->url +
+                                   " FILETYPE : " + std::to_string(engine::fileType(piece->url)));
+}
+
+void TGlobalSnd::reportFile(const std::string& url, const std::string& message) {
+    if (reportedFiles.insert(url).second) engine::messageBox(message);
 }
 
 void TGlobalSnd::playMySound(const std::string& name) {
@@ -119,7 +122,7 @@ void TGlobalSnd::playMyMusic(const std::string& name) {
 
 void TGlobalSnd::playMyMusic(const std::shared_ptr<TMusicData>& piece) {
     if (noSound || !piece) return;
-    if (!piece->snd) piece->loadMe();
+    piece->loadMe();
     if (!piece->snd) return;
     if (mustPlayNewMusic() == 0)
         crossFadeTo(piece);

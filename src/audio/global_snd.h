@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 
 #include "audio/music_data.h"
@@ -75,6 +76,10 @@ class TGlobalSnd : public TEkran {
     void update() override;
 
   private:
+    // Files already shown in a message box: each missing or damaged file is reported once per run.
+    std::set<std::string> reportedFiles;
+
+    void reportFile(const std::string& url, const std::string& message);
     void crossFadeTo(const std::shared_ptr<TMusicData>& piece);
     void startFresh(const std::shared_ptr<TMusicData>& piece);
     void setMusicVolumes(double volume);

@@ -11,7 +11,11 @@ class TMusicData {
     engine::SoundPtr snd;
     // 1 when the piece loops.
     int loop = 0;
+    // Set by the first loadMe: a missing or damaged file is tried once per run, not every time
+    // the piece is asked for.
+    bool loadTried = false;
 
-    // Decodes the file at url into snd (looping when loop is 1); snd stays empty on failure.
+    // Decodes the file at url into snd (looping when loop is 1), on the first call only; snd
+    // stays empty on failure.
     void loadMe();
 };

@@ -1,7 +1,10 @@
 #include "engine/files.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -123,6 +126,15 @@ bool deleteFile(const std::string& path) {
     return fs::remove(resolvePath(path), ec);
 }
 
+std::vector<std::string> folderEntries(const std::string& path) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(resolvePath(path), ec))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::string loadBytes(const std::string& path, bool* ok) {
     // Only regular files: a device or a folder named by a data file must not be read.
     std::string resolved = resolvePath(path);
@@ -140,6 +152,14 @@ std::string loadBytes(const std::string& path, bool* ok) {
 }
 
 std::string loadText(const std::string& path, bool* ok) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(resolvePath(path), ec);
+    if (!ec && size > maxTextFileBytes) {
+        debugLog("File too large to read (" + std::to_string(size) + " bytes, at most " +
+                 std::to_string(maxTextFileBytes) + ") : " + path);
+        if (ok) *ok = false;
+        return {};
+    }
     return decodeText(loadBytes(path, ok));
 }
 
@@ -256,18 +276,44 @@ bool changeDir(const std::string& path) {
     return !ec;
 }
 
+namespace {
+
+// The home folder the password database gives the account running the game, or "".
+std::string accountHome() {
+    const passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
+// The folder holding the running executable, without a trailing slash ("." when unknown).
+std::string programFolder() {
+    char* base = SDL_GetBasePath();
+    std::string folder = base ? base : ".";
+    SDL_free(base);
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    return folder;
+}
+
+} // namespace
+
+std::string userDataRootFrom(const char* xdgDataHome, const char* home, const std::string& accountHome,
+                             const std::string& programFolder) {
+    if (xdgDataHome && *xdgDataHome) return xdgDataHome;
+    if (home && *home) return std::string(home) + "/.local/share";
+    if (!accountHome.empty()) return accountHome + "/.local/share";
+    debugLog("No home folder (neither XDG_DATA_HOME, HOME nor the password database names one): "
+             "settings and profiles go to the program folder " +
+             programFolder);
+    return programFolder;
+}
+
 std::string userDataRoot() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share";
+    return userDataRootFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), accountHome(),
+                            programFolder());
 }
 
 void enterExecutableFolder() {
-    char* base = SDL_GetBasePath();
-    if (!base) return;
-    changeDir(base);
-    SDL_free(base);
+    changeDir(programFolder());
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,19 @@ FileType fileType(const std::string& path);
 // Creates the directory and every missing parent; true when it exists afterwards.
 bool createDir(const std::string& path);
 bool deleteFile(const std::string& path);
+// The names of the entries of a folder, sorted; none when it cannot be read.
+std::vector<std::string> folderEntries(const std::string& path);
+
+// The largest text file the game reads (data files, saves, settings, layouts, localised texts).
+// The largest the game writes, a level in progress on the biggest board, is under 8 KB and the
+// largest it ships is a few KB, so a bigger file is damaged or foreign: read, it would hold up
+// start-up for seconds at many times its size in memory. 256 KiB still leaves thirty times the
+// room of the biggest save and reads in a few milliseconds.
+constexpr std::uintmax_t maxTextFileBytes = 256 * 1024;
 
 // Whole file as UTF-8: a byte-order mark selects UTF-8, UTF-16 LE or BE; otherwise Latin-1.
-// ok (when given) tells whether the file could be read.
+// ok (when given) tells whether the file could be read. A file larger than maxTextFileBytes is
+// not read: one log line, "" and ok false, as for a missing file.
 std::string loadText(const std::string& path, bool* ok = nullptr);
 std::vector<std::string> loadLines(const std::string& path, bool* ok = nullptr);
 
@@ -44,8 +55,15 @@ std::string extensionOf(const std::string& path);
 std::string currentDir();
 bool changeDir(const std::string& path);
 
-// The per-user writable data root ($XDG_DATA_HOME or ~/.local/share), no trailing slash.
+// The per-user writable data root, no trailing slash: $XDG_DATA_HOME, else $HOME/.local/share,
+// else the account's home folder from the password database + "/.local/share" (a service or a
+// cron job may run without HOME), and only without any home the program's own folder, which
+// is said on the log since it is read-only once the game is installed. Empty variables count
+// as unset.
 std::string userDataRoot();
+// The same choice from the given sources (null or empty: none); for userDataRoot and its tests.
+std::string userDataRootFrom(const char* xdgDataHome, const char* home, const std::string& accountHome,
+                             const std::string& programFolder);
 
 // Makes the folder holding the running executable the working directory.
 void enterExecutableFolder();

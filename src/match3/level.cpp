@@ -213,6 +213,11 @@ bool TLevel::Save(const std::string& path) const {
     return file->save(path);
 }
 
+bool TLevel::hasCells() const {
+    return std::any_of(tiles.begin(), tiles.end(),
+                       [](const TilePtr& cell) { return cell->id != TTile::KIND_NONE; });
+}
+
 void TLevel::_InitDims() {
     width = cols * cellSize;
     height = rows * cellSize;

@@ -43,6 +43,8 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
     int score = 0;
     int tilesAtStart = 0;
 
+    // True when at least one cell is part of the field; a board without one cannot be played.
+    bool hasCells() const;
     TTile* tileAt(int r, int c) const { return tiles[static_cast<size_t>(r * cols + c)].get(); }
     bool inside(int r, int c) const { return r >= 0 && c >= 0 && r < rows && c < cols; }
 

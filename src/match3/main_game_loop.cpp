@@ -72,6 +72,12 @@ void TMainGame::setup() {
 }
 
 int TMainGame::mainLoop() {
+    // A board without a single cell would count as won at once: it is not played, and nothing
+    // is saved or paid for it.
+    if (!level || !level->hasCells()) {
+        engine::debugLog("No cell on the board: the level is not played, back to the menu");
+        return SCREEN_MAIN_MENU;
+    }
     prepare();
     while (!fadedOut()) {
         frameStep();

@@ -15,11 +15,9 @@
 #include "screens/panel_helpers.h"
 #include "screens/profile.h"
 #include "screens/profile_manager.h"
+#include "screens/profile_name.h"
 
 namespace {
-
-// The characters a name cannot hold, besides the control characters.
-constexpr char32_t forbiddenList[] = U"\"{}()[]+-= *!@#$%^&\\/?<>.,:;'";
 
 constexpr int blinkMs = 500;
 
@@ -36,11 +34,6 @@ bool nameTaken(const std::string& name) {
 
 } // namespace
 
-bool isForbiddenNameCharacter(char32_t codePoint) {
-    if (codePoint < 32 || codePoint == 127) return true;
-    return std::u32string_view(forbiddenList).find(codePoint) != std::u32string_view::npos;
-}
-
 void TEnterText::setup() {
     const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/profileManager.txt");
     txtAlready = getTextLine(texts, 8);
@@ -52,7 +45,7 @@ void TEnterText::setup() {
     font2 = getFont(fontPath, 44);
     existFont = getFont(fontPath, 26);
     forbiddenChars.clear();
-    for (char32_t c : std::u32string_view(forbiddenList))
+    for (char32_t c : forbiddenNameCharacters())
         forbiddenChars.push_back(engine::codePointsToUtf8(std::u32string(1, c)));
     gui = loadGui(gameDir + "gfx/gui/enterText/" + language + "/enterText.gui");
 }
@@ -127,9 +120,9 @@ void TEnterText::_controlKeyboard() {
 }
 
 void TEnterText::typeCharacter(int codePoint) {
-    if (codePoint < 0 || isForbiddenNameCharacter(static_cast<char32_t>(codePoint))) return;
+    if (codePoint < 0 || !profileNameAccepts(static_cast<char32_t>(codePoint))) return;
     std::u32string characters = engine::utf8ToCodePoints(entry);
-    if (static_cast<int>(characters.size()) >= maxNameLength) return;
+    if (static_cast<int>(characters.size()) >= maxProfileNameLength) return;
     characters.push_back(static_cast<char32_t>(codePoint));
     entry = engine::upper(engine::codePointsToUtf8(characters));
 }

@@ -55,10 +55,3 @@ class TEnterText : public TEkran {
     // Appends a typed character when the rules allow it.
     void typeCharacter(int codePoint);
 };
-
-// At most this many characters in a player's name.
-constexpr int maxNameLength = 10;
-
-// True for the characters a player's name cannot hold: blanks, punctuation, brackets and
-// control characters.
-bool isForbiddenNameCharacter(char32_t codePoint);

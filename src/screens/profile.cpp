@@ -11,6 +11,7 @@
 #include "engine/text.h"
 #include "match3/level.h"
 #include "match3/main_game.h"
+#include "screens/profile_name.h"
 #include "screens/story_screen.h"
 
 namespace {
@@ -18,10 +19,38 @@ namespace {
 constexpr const char* dataFileName = "profile.dat";
 constexpr const char* levelFileName = "level.txt";
 
-// The level read from path, or null when the file does not exist.
+// A folder name is at most this many bytes long.
+constexpr size_t maxIdentifierLength = 255;
+
+// The level read from path; null when the file does not exist or holds no cell, since a board
+// without a single cell would count as won at once.
 std::shared_ptr<TLevel> loadLevelFile(const std::string& path) {
     if (engine::fileType(path) != engine::FILE_REGULAR) return nullptr;
-    return LoadLevel(path);
+    auto level = LoadLevel(path);
+    if (level->hasCells()) return level;
+    engine::debugLog("No cell in the level file " + path + ": it cannot be played");
+    return nullptr;
+}
+
+// The character codes of an identifier ("66-79-" gives 66, 79); false when it is not made of
+// decimal numbers each followed by "-".
+bool characterCodes(const std::string& identifier, std::u32string& codes) {
+    unsigned long code = 0;
+    bool digitsPending = false;
+    for (char c : identifier) {
+        if (c >= '0' && c <= '9') {
+            code = code * 10 + static_cast<unsigned long>(c - '0');
+            if (code > 0x10FFFF) return false;
+            digitsPending = true;
+        } else if (c == '-' && digitsPending) {
+            codes.push_back(static_cast<char32_t>(code));
+            code = 0;
+            digitsPending = false;
+        } else {
+            return false;
+        }
+    }
+    return !digitsPending;
 }
 
 std::string questLevelPath(int levelId) {
@@ -37,18 +66,24 @@ std::string GetMyId(const std::string& name) {
     return id;
 }
 
+std::string profileNameOf(const std::string& identifier) {
+    std::u32string codes;
+    if (identifier.empty() || identifier.size() > maxIdentifierLength || !characterCodes(identifier, codes))
+        return "";
+    for (char32_t code : codes)
+        if (!profileNameHolds(code)) return "";
+    const std::string name = engine::codePointsToUtf8(codes);
+    // Only what GetMyId writes: no leading zeros, no lower-case letters (names are upper-cased).
+    return GetMyId(name) == identifier ? name : "";
+}
+
 bool isProfileId(const std::string& identifier) {
-    bool digitsPending = false;
-    for (char c : identifier) {
-        if (c >= '0' && c <= '9') {
-            digitsPending = true;
-        } else if (c == '-' && digitsPending) {
-            digitsPending = false;
-        } else {
-            return false;
-        }
-    }
-    return !digitsPending;
+    return !profileNameOf(identifier).empty();
+}
+
+bool profileSaved(const std::string& identifier) {
+    return isProfileId(identifier) &&
+           engine::fileType(profileFolder(identifier) + dataFileName) == engine::FILE_REGULAR;
 }
 
 std::string profileFolder(const std::string& identifier) {
@@ -147,6 +182,11 @@ void TProfile::_saveLevel() const {
 }
 
 void TProfile::save() const {
+    // Without an identifier the files would land beside the profile folders, not in one.
+    if (!isProfileId(GetMyId())) {
+        engine::debugLog("Not saved: the profile name \"" + name + "\" gives no profile identifier");
+        return;
+    }
     auto file = createDataFile();
     const std::string dir = folder();
     if (engine::fileType(dir) != engine::FILE_DIRECTORY && !engine::createDir(dir))
@@ -173,7 +213,12 @@ void TProfile::_loadData(const TRCMFile& file) {
 }
 
 void TProfile::_loadLevel(const std::string& identifier) {
-    questLevel = loadLevelFile(profileFolder(identifier) + levelFileName);
+    const std::string path = profileFolder(identifier) + levelFileName;
+    questLevel = loadLevelFile(path);
+    if (questLevel || engine::fileType(path) != engine::FILE_REGULAR) return;
+    engine::debugLog("The level in progress of " + identifier + " is damaged: level " +
+                     std::to_string(questLevelId) + " starts again");
+    QUEST_LoadActLevel();
 }
 
 void TProfile::_loadArtifact(const TRCMFile& file) {
@@ -188,14 +233,24 @@ void TProfile::_loadArtifact(const TRCMFile& file) {
     }
 }
 
-void TProfile::_load(const std::string& identifier) {
+bool TProfile::_load(const std::string& identifier) {
     // Only an identifier a name can have may name a folder to read from.
     if (!isProfileId(identifier)) {
         engine::debugLog("Not a profile identifier : " + identifier);
-        return;
+        return false;
     }
     const auto file = loadDataFile(profileFolder(identifier) + dataFileName);
     _loadData(*file);
     _loadArtifact(*file);
+    keepIdentifier(identifier);
     _loadLevel(identifier);
+    return file->getGroup({"profile", "data", "name"}) != nullptr;
+}
+
+void TProfile::keepIdentifier(const std::string& identifier) {
+    if (GetMyId() == identifier) return;
+    const std::string recovered = profileNameOf(identifier);
+    engine::debugLog("The profile in " + identifier + " is named \"" + name + "\": named " + recovered +
+                     " after its folder");
+    name = recovered;
 }

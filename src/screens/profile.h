@@ -52,11 +52,15 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
     void save() const;
 
     void _loadData(const TRCMFile& file);
-    // The level in progress from the folder of that identifier, or null without one.
+    // The level in progress from the folder of that identifier, or null without one. One that
+    // cannot be played (no cell) starts the quest's own file of the level again.
     void _loadLevel(const std::string& identifier);
     void _loadArtifact(const TRCMFile& file);
-    // Reads the profile of that identifier; whatever is missing or damaged reads as 0 or "".
-    void _load(const std::string& identifier);
+    // Reads the profile of that identifier; whatever is missing or damaged reads as 0 or "". The
+    // folder stays the profile's: a name that does not spell its identifier (lost in a damaged
+    // file, or another player's) gives way to the name the identifier spells, so the next save
+    // repairs the file in place. False when "profile.dat" could not be read.
+    bool _load(const std::string& identifier);
 
     std::string GetMyId() const;
 
@@ -64,6 +68,7 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
     std::string folder() const;
 
   private:
+    void keepIdentifier(const std::string& identifier);
     // Gives questLevel to the game screen, played for this profile.
     void giveLevelToGame();
 };
@@ -72,9 +77,16 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
 // ("Bob" gives "66-79-66-"). It names the profile's folder.
 std::string GetMyId(const std::string& name);
 
-// True for the texts GetMyId can produce (decimal numbers each followed by "-"), the only
-// identifiers that may become folder names.
+// True for the identifiers GetMyId gives a name that a data file can hold: decimal character
+// codes each followed by "-", short enough to name a folder. Only these become folder names;
+// "" is none.
 bool isProfileId(const std::string& identifier);
+
+// The name an identifier spells (its character codes), "" when it is not a profile identifier.
+std::string profileNameOf(const std::string& identifier);
+
+// True when the folder of that identifier holds a "profile.dat".
+bool profileSaved(const std::string& identifier);
 
 // The folder of the profiles ("/profiles/" under the user folder) and of one identifier.
 std::string profileFolder(const std::string& identifier);

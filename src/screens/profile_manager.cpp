@@ -1,5 +1,8 @@
 #include "screens/profile_manager.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/globals.h"
 #include "datafile/rcm_file.h"
 #include "datafile/txt_file.h"
@@ -10,6 +13,7 @@
 #include "gui/gui.h"
 #include "gui/my_font.h"
 #include "screens/profile.h"
+#include "screens/profile_name.h"
 
 std::string profileListPath() {
     return userDir + "/Profiles/profiles.dat";
@@ -17,7 +21,8 @@ std::string profileListPath() {
 
 void TProfileManager::setup() {
     const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/profileManager.txt");
-    txtPlayer = engine::trim(getTextLine(texts, 1));
+    // Without a first line the start profile takes the built-in name, not the missing line's marker.
+    txtPlayer = texts.lines() >= 1 ? engine::trim(getTextLine(texts, 1)) : "";
     txtPlayers = getTextLine(texts, 9);
     txtAreYouSureToDelete = getTextLine(texts, 10);
     panel = engine::loadImage(gameDir + "gfx/gui/profileManager/manager.png");
@@ -27,62 +32,146 @@ void TProfileManager::setup() {
     font2 = getFont(gameDir + "gfx/fonts/font1.ttf", 32);
 }
 
-void TProfileManager::loadProfiles() {
-    loadedOnce = 1;
-    // The first run has no list yet: no profile, none current.
-    if (engine::fileType(profileListPath()) != engine::FILE_REGULAR) return;
+namespace {
+
+// What the profile list says: the identifiers it names (each once, in its order), the position
+// (from 1) of the current one among them, and what is wrong with it ("" when nothing is).
+struct ProfileList {
+    std::vector<std::string> identifiers;
+    int current = 0;
+    std::string damage;
+};
+
+// The identifier of list entry key, or "" (with a log line) when it cannot be taken.
+std::string listedIdentifier(const TRCMFile& file, const std::string& key,
+                             const std::vector<std::string>& taken) {
+    const std::string identifier = engine::trim(file.getString("profiles::" + key));
+    // The identifier becomes a folder name: anything GetMyId cannot produce could point outside
+    // the profiles folder, so it is refused.
+    if (!isProfileId(identifier)) {
+        engine::debugLog("Skipped the profile entry " + key + " : not a profile identifier");
+        return "";
+    }
+    if (std::find(taken.begin(), taken.end(), identifier) != taken.end()) {
+        engine::debugLog("Skipped the profile entry " + key + " : listed before");
+        return "";
+    }
+    return identifier;
+}
+
+ProfileList readProfileList() {
+    ProfileList list;
+    if (engine::fileType(profileListPath()) != engine::FILE_REGULAR) {
+        list.damage = "missing";
+        return list;
+    }
     const auto file = loadDataFile(profileListPath());
     const auto group = file->getGroup({"profiles", "i"});
-    if (!group) return;
+    if (!group) {
+        list.damage = "unreadable";
+        return list;
+    }
     const int current = readWholeNumber(*file, "profiles::actProfile");
     const int count = readWholeNumber(*file, "profiles::i");
     for (int k = 1; k <= count; ++k) {
         const std::string key = "profile" + std::to_string(k);
-        // A count larger than the list (a damaged file) stops at the last entry there is.
+        // A count larger than the list (a cut file) stops at the last entry there is.
         if (!group->getEntry(key)) {
-            engine::debugLog("The profile list has no entry " + key);
+            list.damage = "cut short";
             break;
         }
-        const std::string identifier = engine::trim(file->getString("profiles::" + key));
-        // The identifier becomes a folder name: anything GetMyId cannot produce could point
-        // outside the profiles folder, so it is refused.
-        if (!isProfileId(identifier)) {
-            engine::debugLog("Skipped the profile entry " + key + " : not a profile identifier");
+        const std::string identifier = listedIdentifier(*file, key, list.identifiers);
+        if (identifier.empty()) {
+            list.damage = "with skipped entries";
             continue;
         }
-        auto profile = loadProfile(identifier);
-        profiles.append(profile);
-        if (k == current) currentProfile = profile;
+        list.identifiers.push_back(identifier);
+        if (k == current) list.current = static_cast<int>(list.identifiers.size());
     }
+    if (list.current == 0 && list.damage.empty()) list.damage = "without a current profile";
+    return list;
+}
+
+} // namespace
+
+void TProfileManager::loadProfiles() {
+    loadedOnce = 1;
+    const ProfileList list = readProfileList();
+    for (const auto& identifier : list.identifiers)
+        profiles.append(loadProfile(identifier));
+    if (!list.damage.empty()) {
+        const int found = addSavedProfiles();
+        // The first run has no list and nothing to rebuild it from: no profile, none current.
+        if (list.damage != "missing" || found > 0)
+            engine::debugLog("Profile list " + list.damage + ": rebuilt from the profile folders (" +
+                             std::to_string(profiles.count()) +
+                             (profiles.count() == 1 ? " profile)" : " profiles)"));
+    }
+    currentProfile = list.current > 0 ? profiles.members()[list.current - 1] : profiles.first();
+}
+
+int TProfileManager::addSavedProfiles() {
+    int added = 0;
+    for (const auto& identifier : engine::folderEntries(profileFolder(""))) {
+        if (profiles.count() >= maxProfiles) break;
+        if (!profileSaved(identifier) || listed(identifier)) continue;
+        auto profile = std::make_shared<TProfile>();
+        if (!profile->_load(identifier)) continue;
+        profiles.append(profile);
+        ++added;
+    }
+    return added;
+}
+
+std::shared_ptr<TProfile> TProfileManager::listed(const std::string& identifier) const {
+    for (const auto& profile : profiles.members())
+        if (profile->GetMyId() == identifier) return profile;
+    return nullptr;
 }
 
 void TProfileManager::saveProfiles() {
     if (loadedOnce != 1) return;
     auto file = createDataFile();
-    int position = 0;
+    std::vector<std::string> written;
     int currentPosition = 0;
     for (const auto& profile : profiles.members()) {
-        ++position;
+        const std::string identifier = profile->GetMyId();
+        if (std::find(written.begin(), written.end(), identifier) != written.end()) {
+            engine::debugLog("Not saved: a second profile of the identifier " + identifier);
+            continue;
+        }
         profile->save();
-        file->setString("profiles::profile" + std::to_string(position), profile->GetMyId());
-        if (profile == currentProfile) currentPosition = position;
+        if (!isProfileId(identifier)) continue;
+        written.push_back(identifier);
+        file->setString("profiles::profile" + std::to_string(written.size()), identifier);
+        if (profile == currentProfile) currentPosition = static_cast<int>(written.size());
     }
     file->setFloat("profiles::actProfile", currentPosition);
-    file->setFloat("profiles::i", position);
+    file->setFloat("profiles::i", static_cast<double>(written.size()));
     file->save(profileListPath());
 }
 
 std::shared_ptr<TProfile> TProfileManager::CreateStartProfile() {
-    auto profile = std::make_shared<TProfile>();
-    profile->name = txtPlayer;
-    profiles.append(profile);
-    return profile;
+    const std::string name = cleanProfileName(txtPlayer);
+    return profileNamed(name.empty() ? defaultPlayerName : name);
 }
 
 std::shared_ptr<TProfile> TProfileManager::CreateNewProfile(const std::string& name) {
-    auto profile = std::make_shared<TProfile>();
-    profile->name = name;
-    profiles.append(profile);
+    auto profile = profileNamed(name);
     currentProfile = profile;
+    return profile;
+}
+
+std::shared_ptr<TProfile> TProfileManager::profileNamed(const std::string& name) {
+    const std::string identifier = GetMyId(name);
+    if (auto profile = listed(identifier)) return profile;
+    auto profile = std::make_shared<TProfile>();
+    if (profileSaved(identifier)) {
+        engine::debugLog("The profile " + identifier + " is saved already: loaded, not made anew");
+        profile->_load(identifier);
+    } else {
+        profile->name = name;
+    }
+    profiles.append(profile);
     return profile;
 }

@@ -15,8 +15,10 @@ class TProfile;
 // menu, where the player chooses, adds, renames and deletes players.
 class TProfileManager : public TEkran {
   public:
-    // At most this many players.
+    // The most profiles the manager holds.
     static constexpr int maxProfiles = 5;
+    // The start profile's name when the texts give none that the name entry would take.
+    static constexpr const char* defaultPlayerName = "PLAYER";
 
     engine::ImagePtr panel;
     // Display and file order.
@@ -37,14 +39,23 @@ class TProfileManager : public TEkran {
     TEkran* ekran = nullptr;
 
     // Reads the profile list and every profile it names; the named current one becomes
-    // currentProfile. Identifiers that GetMyId cannot produce are skipped with a log line.
+    // currentProfile. Identifiers that are no profile identifiers, or listed before, are skipped
+    // with a log line. A list that is missing or damaged (unreadable, cut, with skipped entries
+    // or no current profile) is rebuilt: what it still names, then the profile folders on disk
+    // with a readable "profile.dat", at most maxProfiles, with one log line; the first profile is
+    // then current unless the list named a current one.
     void loadProfiles();
-    // Writes every profile and the list file (only after loadProfiles has run).
+    // Writes every profile and the list file (only after loadProfiles has run). An identifier is
+    // written once: a later profile of the same identifier is neither saved nor listed.
     void saveProfiles();
-    // A profile named txtPlayer, appended to the list (the caller makes it current).
+    // The profile of txtPlayer held to the name entry's rules (defaultPlayerName when nothing of
+    // it is left), as profileNamed gives it (the caller makes it current).
     std::shared_ptr<TProfile> CreateStartProfile();
-    // A profile with that name, appended to the list and made current.
+    // The profile of that name, as profileNamed gives it, made current.
     std::shared_ptr<TProfile> CreateNewProfile(const std::string& name);
+    // The listed profile of that name's identifier; else the one saved in its folder, loaded
+    // rather than overwritten; else a new one. Appended to the list unless it is there already.
+    std::shared_ptr<TProfile> profileNamed(const std::string& name);
 
     // Reads the manager's texts, panel, fonts and layout.
     void setup() override;
@@ -68,6 +79,11 @@ class TProfileManager : public TEkran {
     void goRename();
 
   private:
+    // The listed profile of that identifier, or null.
+    std::shared_ptr<TProfile> listed(const std::string& identifier) const;
+    // Appends the profiles saved in folders on disk that the list lacks, in identifier order,
+    // until the list holds maxProfiles; returns how many were added.
+    int addSavedProfiles();
     float panelHeight() const;
     // Top of the name in list position i.
     float rowY(int i) const;

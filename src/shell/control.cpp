@@ -24,12 +24,13 @@ constexpr std::pair<int, int> storyLevels[] = {{1, 1},  {10, 2}, {24, 3}, {34, 4
     engine::endProgram();
 }
 
-// A quest step of the current profile; everything it changed is saved before the next screen
-// starts, so the cash a won level paid is on disk. Without a profile the menu makes one.
+// A quest step of the current profile; when it leads on, everything it changed is saved before
+// the next screen starts, so the cash a won level paid is on disk. A step that finds nothing to
+// play leads to the menu and leaves the save as it was. Without a profile the menu makes one.
 int questStep(int (TProfile::*step)()) {
     if (!currentProfile) return SCREEN_MAIN_MENU;
     const int next = (*currentProfile.*step)();
-    saveAll();
+    if (next != SCREEN_MAIN_MENU) saveAll();
     return next;
 }
 

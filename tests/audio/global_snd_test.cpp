@@ -435,7 +435,7 @@ TEST_F(GlobalSndTest, UnknownNamesDoNothing) {
     EXPECT_EQ(manager->newMusicData, nullptr);
 }
 
-TEST_F(GlobalSndTest, MissingAndDamagedFilesLeaveSilenceAndAMessage) {
+TEST_F(GlobalSndTest, MissingAndDamagedFilesLeaveSilenceAndOneMessageEachPerRun) {
     writeGame(soundListText("\tmusics = 3\n\tsounds = 2\n", musicEntry(1, "ghost", "music/ghost.wav") +
                                                                 musicEntry(2, "broken", "sfx/broken.wav") +
                                                                 musicEntry(3, "title", "music/title.wav") +
@@ -443,18 +443,30 @@ TEST_F(GlobalSndTest, MissingAndDamagedFilesLeaveSilenceAndAMessage) {
                                                                 soundEntry(2, "hit", "sfx/hit.wav")));
     TGlobalSnd manager;
     manager.setup();
-    EXPECT_TRUE(harness.logContains("MESSAGE: NO FILE: game/music/ghost.wav\n"));
-    EXPECT_FALSE(harness.logContains("NO FILE: game/sfx/broken.wav"));
     ASSERT_EQ(manager.musics.count(), 3) << "a missing piece keeps its entry";
 
-    manager._setupExactMusic(1);
-    manager._setupExactMusic(2);
-    EXPECT_TRUE(harness.logContains("MESSAGE: NIE UDALO SIE ZALADOWAC: game/music/ghost.wav FILETYPE : 0\n"));
-    EXPECT_TRUE(harness.logContains("MESSAGE: NIE UDALO SIE ZALADOWAC: game/sfx/broken.wav FILETYPE : 1\n"));
-    manager._setupExactMusic(4);
-
-    manager.playMyMusic("ghost");
-    manager.playMyMusic("broken");
+    // The loading screen asks for the first piece four times and a menu asks for its music on
+    // every entry: each file is still reported once, and tried once.
+    for (int ask = 0; ask < 4; ++ask) {
+        manager._setupExactMusic(1);
+        manager._setupExactMusic(2);
+        manager._setupExactMusic(4);
+        manager.playMyMusic("ghost");
+        manager.playMyMusic("broken");
+    }
+    const auto count = [&](const std::string& line) {
+        int n = 0;
+        for (auto at = harness.log().find(line); at != std::string::npos;
+             at = harness.log().find(line, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(count("MESSAGE: "), 2) << harness.log();
+    EXPECT_EQ(count("MESSAGE: NO FILE: game/music/ghost.wav\n"), 1);
+    EXPECT_EQ(count("MESSAGE: NIE UDALO SIE ZALADOWAC: game/sfx/broken.wav FILETYPE : 1\n"), 1);
+    EXPECT_EQ(count("Cannot find sound : game/music/ghost.wav"), 1);
+    // The effect of that file tried it once more; the piece once.
+    EXPECT_EQ(count("Cannot load sound : game/sfx/broken.wav"), 2);
     EXPECT_EQ(manager.newMusicCHN, -1);
     manager.playMySound("broken");
     EXPECT_EQ(manager.getSoundData("broken")->snd, nullptr);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "datafile/rcm_file.h"
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "support/temp_folder.h"
@@ -94,6 +95,26 @@ TEST(DataFileRead, BinaryNoiseLogsAndGivesDefaults) {
     auto file = loadDataFile(folder.write("noise.dat", std::string("g {\x01\x00\xff v = 1\n}\n", 16)));
     EXPECT_NE(log.text.find("Not a text file"), std::string::npos) << log.text;
     EXPECT_EQ(file->_grupa->_listaGrup.count(), 0);
+}
+
+TEST(DataFileRead, AFileLargerThanAnyRealOneReadsAsDamagedWithOneLogLine) {
+    // A settings file padded with entries to exactly the limit is read; one byte more is refused.
+    const std::string head = "settings {\n\tfullscreen = 1\n";
+    const std::string tail = "}\n";
+    std::string text = head;
+    while (text.size() + tail.size() + 9 <= engine::maxTextFileBytes)
+        text += "\tpad = 1\n";
+    text += std::string(engine::maxTextFileBytes - text.size() - tail.size(), '\n') + tail;
+    ASSERT_EQ(text.size(), engine::maxTextFileBytes);
+    sqtest::TempFolder folder;
+    for (const std::string& bytes : {text, text + "\n"}) {
+        LogCapture log;
+        auto file = loadDataFile(folder.write("settings.txt", bytes));
+        const bool refused = bytes.size() > engine::maxTextFileBytes;
+        EXPECT_EQ(file->getFloat("settings::fullscreen"), refused ? 0.0 : 1.0);
+        EXPECT_EQ(std::count(log.text.begin(), log.text.end(), '\n'), refused ? 1 : 0) << log.text;
+        EXPECT_EQ(log.text.find("File too large to read"), refused ? 0 : std::string::npos) << log.text;
+    }
 }
 
 TEST(DataFileRead, DeepNestingStopsWithOneLineAndKeepsWhatWasRead) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -46,6 +49,31 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
         bool ok = true;
         EXPECT_EQ(engine::loadBytes(path, &ok), "") << path;
         EXPECT_FALSE(ok) << path;
+    }
+}
+
+TEST_F(FilesTest, TextFilesLargerThanAnyRealOneAreRefusedWithOneLogLine) {
+    struct Case {
+        std::uintmax_t size;
+        bool read;
+    } cases[] = {
+        {engine::maxTextFileBytes, true},
+        {engine::maxTextFileBytes + 1, false},
+        // Sparse: nothing of it is written, and nothing of it may be read.
+        {50u * 1024 * 1024, false},
+    };
+    for (const auto& c : cases) {
+        h.writeFile("big.txt", "line\n");
+        std::filesystem::resize_file("big.txt", c.size);
+        const auto logged = h.log().size();
+        bool ok = !c.read;
+        EXPECT_EQ(engine::loadText("big.txt", &ok).size(), c.read ? c.size : 0u) << c.size;
+        EXPECT_EQ(ok, c.read) << c.size;
+        EXPECT_EQ(engine::loadLines("big.txt").empty(), !c.read) << c.size;
+        const std::string log = h.log().substr(logged);
+        const std::string refusal = "File too large to read (" + std::to_string(c.size) + " bytes, at most " +
+                                    std::to_string(engine::maxTextFileBytes) + ") : big.txt\n";
+        EXPECT_EQ(log, c.read ? "" : refusal + refusal) << "one line per reading";
     }
 }
 
@@ -100,6 +128,15 @@ TEST_F(FilesTest, AFailedAtomicWriteLeavesTheOldFileIntact) {
     EXPECT_FALSE(std::filesystem::exists("settings.txt.tmp"));
 }
 
+TEST_F(FilesTest, AFoldersEntriesAreListedSortedWhateverTheCaseOfItsPath) {
+    h.writeFile("Saves/b.txt", "");
+    h.writeFile("Saves/a/x.txt", "");
+    h.writeFile("Saves/C", "");
+    EXPECT_EQ(engine::folderEntries("saves/"), (std::vector<std::string>{"C", "a", "b.txt"}));
+    EXPECT_TRUE(engine::folderEntries("none").empty());
+    EXPECT_TRUE(engine::folderEntries("Saves/b.txt").empty());
+}
+
 TEST_F(FilesTest, PathParts) {
     EXPECT_EQ(engine::folderPart("a/b/c.txt"), "a/b/");
     EXPECT_EQ(engine::folderPart("c.txt"), "");
@@ -110,6 +147,62 @@ TEST_F(FilesTest, PathParts) {
     ASSERT_TRUE(engine::changeDir("SUB"));
     EXPECT_EQ(engine::currentDir(), h.workDir() + "/sub");
     EXPECT_EQ(engine::userDataRoot(), h.dataHome());
+}
+
+// Sets (or, given null, removes) one environment variable and puts the old state back at the end.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
+        had_ = old != nullptr;
+        if (old) old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (had_)
+            setenv(name_.c_str(), old_.c_str(), 1);
+        else
+            unsetenv(name_.c_str());
+    }
+
+  private:
+    std::string name_, old_;
+    bool had_ = false;
+};
+
+TEST_F(FilesTest, WithoutAHomeInTheEnvironmentTheUserFolderComesFromThePasswordDatabase) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string account;
+        std::string root;
+    } cases[] = {
+        {"/xdg", "/home/a", "/home/b", "/xdg"},
+        {"", "/home/a", "/home/b", "/home/a/.local/share"},
+        {nullptr, "/home/a", "/home/b", "/home/a/.local/share"},
+        {nullptr, nullptr, "/home/b", "/home/b/.local/share"},
+        {"", "", "/home/b", "/home/b/.local/share"},
+        {"", "", "", "/opt/game"},
+    };
+    for (const auto& c : cases) {
+        const auto logged = h.log().size();
+        EXPECT_EQ(engine::userDataRootFrom(c.xdg, c.home, c.account, "/opt/game"), c.root) << c.root;
+        const bool saidSo = h.log().find("program folder /opt/game", logged) != std::string::npos;
+        EXPECT_EQ(saidSo, c.root == "/opt/game") << h.log().substr(logged);
+    }
+
+    const passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account && account->pw_dir && *account->pw_dir);
+    const std::string fromDatabase = std::string(account->pw_dir) + "/.local/share";
+    for (const char* value : {static_cast<const char*>(nullptr), ""}) {
+        ScopedVariable xdg("XDG_DATA_HOME", value);
+        ScopedVariable home("HOME", value);
+        EXPECT_EQ(engine::userDataRoot(), fromDatabase);
+    }
+    EXPECT_EQ(engine::userDataRoot(), h.dataHome()) << "the environment is back";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "board_fixture.h"
 #include "core/delta_time.h"
+#include "core/screen_code.h"
 #include "engine/log.h"
 #include "screens/profile.h"
 
@@ -54,6 +55,29 @@ TEST_F(GameLoop, AWonLevelIsPlayedFromItsIntroToItsEndThroughTheRunLoop) {
     EXPECT_EQ(currentProfile->cash, 45);
     EXPECT_EQ(currentProfile->cash, game->level->score);
     EXPECT_EQ(currentProfile->actScreen, 2);
+}
+
+TEST_F(GameLoop, ABoardWithoutACellIsNeitherPlayedNorWonButLeftForTheMenu) {
+    BoardText holesOnly;
+    holesOnly.chips = {"000", "000"};
+    holesOnly.cells = {"000", "000"};
+    for (const BoardText& board : {BoardText{}, holesOnly}) {
+        load(board);
+        currentProfile->cash = 100;
+        currentProfile->actScreen = 0;
+        const long frameBefore = harness.frame();
+        int result = -1;
+        EXPECT_TRUE(harness.run([&] {
+            result = game->mainLoop();
+            engine::endProgram();
+        }));
+        EXPECT_EQ(result, SCREEN_MAIN_MENU);
+        EXPECT_EQ(harness.frame(), frameBefore) << "not a frame of it is played";
+        EXPECT_NE(game->state, TMainGame::STATE_WIN);
+        EXPECT_EQ(currentProfile->cash, 100) << "no time bonus";
+        EXPECT_EQ(currentProfile->actScreen, 0) << "nothing to continue";
+    }
+    EXPECT_TRUE(harness.logContains("No cell on the board: the level is not played, back to the menu"));
 }
 
 TEST_F(GameLoop, APressAnywhereDismissesTheHintAndDebugKeyCAddsCash) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "core/system_step.h"
 #include "screens_fixture.h"
@@ -22,7 +24,7 @@ TEST_F(ProfileManagerTest, TheFirstRunHasNoProfileAndTheStartProfileTakesTheText
     EXPECT_EQ(profileManager->profiles.count(), 0);
     EXPECT_FALSE(currentProfile);
     const auto start = profileManager->CreateStartProfile();
-    EXPECT_EQ(start->name, "Player");
+    EXPECT_EQ(start->name, "PLAYER") << "the text's name as the name entry takes it";
     EXPECT_EQ(profileManager->profiles.count(), 1);
     EXPECT_FALSE(currentProfile);
 }
@@ -64,18 +66,52 @@ TEST_F(ProfileManagerTest, ARenamedProfileIsSavedInANewFolderThatTheListNames) {
     EXPECT_EQ(readUserFile("Profiles/profiles.dat").find("66-79-66-"), std::string::npos);
 }
 
-TEST_F(ProfileManagerTest, NamesDifferingOnlyInCaseShareOneFolder) {
+TEST_F(ProfileManagerTest, NamesDifferingOnlyInCaseAreOneProfileListedOnce) {
     profileManager->loadProfiles();
-    profileManager->CreateNewProfile("ann");
-    profileManager->CreateNewProfile("Ann")->cash = 7;
+    const auto ann = profileManager->CreateNewProfile("ann");
+    EXPECT_EQ(profileManager->CreateNewProfile("Ann"), ann);
+    ann->cash = 7;
     profileManager->saveProfiles();
-    EXPECT_EQ(readUserFile("Profiles/profiles.dat"), "profiles {\n\tprofile1 = \"65-78-78-\"\n\tprofile2 = "
-                                                     "\"65-78-78-\"\n\tactProfile = 2\n\ti = 2\n}\n\n");
-    int folders = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(user("Profiles")))
-        folders += entry.is_directory() ? 1 : 0;
-    EXPECT_EQ(folders, 1);
+    EXPECT_EQ(readUserFile("Profiles/profiles.dat"),
+              "profiles {\n\tprofile1 = \"65-78-78-\"\n\tactProfile = 1\n\ti = 1\n}\n\n");
     EXPECT_EQ(loadProfile("65-78-78-")->cash, 7);
+}
+
+TEST_F(ProfileManagerTest, ANewProfileOverASavedFolderLoadsIt) {
+    // A profile removed from the list keeps its folder; taking its name again brings it back.
+    writeUserFile("Profiles/66-79-66-/profile.dat",
+                  "profile {\n\tdata {\n\t\tname = \"BOB\"\n\t\tlevel = 9\n\t\tcash = 40000\n\t}\n}\n");
+    profileManager->setup();
+    profileManager->txtPlayer = "bob";
+    for (const auto& create : std::vector<std::function<std::shared_ptr<TProfile>()>>{
+             [] { return profileManager->CreateStartProfile(); },
+             [] { return profileManager->CreateNewProfile("Bob"); }}) {
+        profileManager->profiles.clear();
+        const auto profile = create();
+        EXPECT_EQ(profile->questLevelId, 9);
+        EXPECT_EQ(profile->cash, 40000);
+        EXPECT_EQ(profileManager->profiles.count(), 1);
+    }
+    EXPECT_TRUE(h.logContains("The profile 66-79-66- is saved already: loaded, not made anew"));
+}
+
+TEST_F(ProfileManagerTest, AProfileListedTwiceOrUnderNoIdentifierIsWrittenOnce) {
+    profileManager->loadProfiles();
+    for (const char* name : {"BOB", "", "BOB"}) {
+        auto profile = std::make_shared<TProfile>();
+        profile->name = name;
+        profileManager->profiles.append(profile);
+    }
+    profileManager->profiles.first()->cash = 3;
+    currentProfile = profileManager->profiles.members()[2];
+    currentProfile->cash = 9;
+    profileManager->saveProfiles();
+    EXPECT_EQ(readUserFile("Profiles/profiles.dat"),
+              "profiles {\n\tprofile1 = \"66-79-66-\"\n\tactProfile = 0\n\ti = 1\n}\n\n");
+    EXPECT_EQ(loadProfile("66-79-66-")->cash, 3)
+        << "the second of the identifier is not saved over the first";
+    EXPECT_TRUE(h.logContains("Not saved: a second profile of the identifier 66-79-66-"));
+    EXPECT_FALSE(userFileExists("Profiles/profile.dat"));
 }
 
 TEST_F(ProfileManagerTest, ATamperedIdentifierIsRefusedAndTheRestStillLoads) {
@@ -97,6 +133,25 @@ TEST_F(ProfileManagerTest, ATamperedIdentifierIsRefusedAndTheRestStillLoads) {
     EXPECT_EQ(readUserFile("Profiles/profiles.dat"),
               "profiles {\n\tprofile1 = \"66-79-66-\"\n\tactProfile = 1\n\ti = 1\n}\n\n");
     EXPECT_FALSE(std::filesystem::exists(h.dataHome() + "/x"));
+}
+
+TEST_F(ProfileManagerTest, ARebuiltListTakesTheReadableSavedProfilesAtMostFive) {
+    const auto saved = [](const std::string& name) {
+        return "profile {\n\tdata {\n\t\tname = \"" + name + "\"\n\t\tlevel = 2\n\t}\n}\n";
+    };
+    for (const char* name : {"G", "F", "E", "D", "C", "B", "A"})
+        writeUserFile("Profiles/" + GetMyId(name) + "/profile.dat", saved(name));
+    // Not taken: a damaged file, a folder without one, a folder no name can have.
+    writeUserFile("Profiles/" + GetMyId("0") + "/profile.dat", "profile {\n\tdata {\n");
+    writeUserFile("Profiles/" + GetMyId("1") + "/level.txt", "");
+    writeUserFile("Profiles/x/profile.dat", saved("X"));
+    profileManager->loadProfiles();
+    std::vector<std::string> names;
+    for (const auto& profile : profileManager->profiles.members())
+        names.push_back(profile->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
+    EXPECT_EQ(currentProfile, profileManager->profiles.first());
+    EXPECT_TRUE(h.logContains("Profile list missing: rebuilt from the profile folders (5 profiles)\n"));
 }
 
 TEST_F(ProfileManagerTest, AFailedWriteIsLoggedAndLeavesTheOldList) {

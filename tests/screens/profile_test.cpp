@@ -20,8 +20,38 @@ TEST_F(ProfileTest, TheIdentifierSpellsTheUpperCaseCharacterCodes) {
 }
 
 TEST_F(ProfileTest, OnlyWhatTheIdentifierCanBeIsAcceptedAsOne) {
-    for (const char* good : {"66-79-66-", "1-", "", "000-12345-"})
-        EXPECT_TRUE(isProfileId(good)) << good;
+    std::string longest;
+    while (longest.size() < 255)
+        longest += "65-";
+    struct Case {
+        std::string identifier;
+        std::string name; // "" for no profile identifier
+    } cases[] = {
+        {"66-79-66-", "BOB"},
+        {"12345-", "\xE3\x80\xB9"},
+        {"233-", "\xC3\xA9"},
+        // A name saved before the name entry's rules (a blank, brackets) still names its folder.
+        {"40-65-32-66-41-", "(A B)"},
+        {longest, std::string(85, 'A')},
+        {longest + "65-", ""},
+        {"", ""},
+        {"1-", ""},         // a control code
+        {"000-12345-", ""}, // GetMyId writes no leading zeros
+        {"97-", ""},        // nor a lower-case letter
+        {"34-", ""},        // the data file's signs: a double quote, a brace, an equals sign
+        {"123-", ""},
+        {"61-", ""},
+        {"55296-", ""},   // a surrogate half
+        {"1114112-", ""}, // beyond the last code point
+        {"99999999999999999999-", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(profileNameOf(c.identifier), c.name) << c.identifier;
+        EXPECT_EQ(isProfileId(c.identifier), !c.name.empty()) << c.identifier;
+        if (!c.name.empty()) {
+            EXPECT_EQ(GetMyId(c.name), c.identifier);
+        }
+    }
     for (const char* bad :
          {"../../x", "66-79-66", "-", "66--79-", "6a-", "/etc/", "66-/..", " 66-", "..", "66-79-66-/../../x"})
         EXPECT_FALSE(isProfileId(bad)) << bad;
@@ -84,30 +114,67 @@ TEST_F(ProfileTest, AProfileWithArtifactsPowerUpsAndALevelInProgressComesBackWho
     EXPECT_EQ(loaded->questLevel->cols, 2);
 }
 
-TEST_F(ProfileTest, AMissingOrDamagedProfileLoadsAsDefaults) {
-    const std::string damaged[] = {
-        "",
-        "profile {\n\tdata {\n\t\tname = \"Bob\"\n\t\tlevel = 3\n",
-        "}}}{{{ = = \"\n\x01\xff",
-        "profile {\n\tdata {\n\t\tlevel = 1e300\n\t\tcash = -1e300\n\t}\n\tartifacts {\n\t\ti = 2000000000\n"
-        "\t\tart1 = 5\n\t}\n}\n",
+TEST_F(ProfileTest, AMissingOrDamagedProfileLoadsAsDefaultsNamedAfterItsFolderAndIsSavedBackThere) {
+    struct Case {
+        std::string text;
+        bool readable;
+    } damaged[] = {
+        {"", false},
+        {"profile {\n\tdata {\n\t\tname = \"Bob\"\n\t\tlevel = 3\n", false},
+        {"}}}{{{ = = \"\n\x01\xff", false},
+        // Read, with its values held to what the game can use and no name.
+        {"profile {\n\tdata {\n\t\tlevel = 1e300\n\t\tcash = -1e300\n\t}\n\tartifacts {\n\t\ti = 2000000000\n"
+         "\t\tart1 = 5\n\t}\n}\n",
+         true},
     };
-    for (const std::string& text : damaged) {
-        writeUserFile("Profiles/1-/profile.dat", text);
-        writeUserFile("Profiles/1-/level.txt", text);
-        const auto profile = loadProfile("1-");
-        EXPECT_GE(profile->highestLevel, profile->questLevelId);
-        EXPECT_LE(profile->artifacts.size(), 1u);
+    for (const auto& [text, readable] : damaged) {
+        writeUserFile("Profiles/49-/profile.dat", text);
+        writeUserFile("Profiles/49-/level.txt", text);
+        TProfile profile;
+        EXPECT_EQ(profile._load("49-"), readable) << text;
+        EXPECT_EQ(profile.name, "1") << "the name the folder spells";
+        EXPECT_GE(profile.highestLevel, profile.questLevelId);
+        EXPECT_LE(profile.artifacts.size(), 1u);
+        profile.save();
+        EXPECT_EQ(loadProfile("49-")->name, "1") << "repaired in place";
     }
+    EXPECT_FALSE(userFileExists("Profiles/profile.dat"));
+    EXPECT_FALSE(userFileExists("Profiles/level.txt"));
     writeUserFile("secret/profile.dat", "profile {\n\tdata {\n\t\tname = \"SECRET\"\n\t}\n}\n");
     EXPECT_EQ(loadProfile("../secret")->name, "");
     EXPECT_TRUE(h.logContains("Not a profile identifier : ../secret"));
-    const auto missing = loadProfile("2-");
-    EXPECT_EQ(missing->name, "");
+    const auto missing = loadProfile("50-");
+    EXPECT_EQ(missing->name, "2");
     EXPECT_EQ(missing->questLevelId, 0);
     EXPECT_EQ(missing->highestLevel, 0);
     EXPECT_FALSE(missing->questLevel);
     EXPECT_TRUE(missing->artifacts.empty());
+}
+
+TEST_F(ProfileTest, AProfileNamedForAnotherFolderKeepsTheFolderItWasReadFrom) {
+    // A copied folder, or a name edited by hand: saving under the written name would overwrite ANN.
+    writeUserFile("Profiles/66-79-66-/profile.dat",
+                  "profile {\n\tdata {\n\t\tname = \"ANN\"\n\t\tlevel = 4\n\t\tcash = 77\n\t}\n}\n");
+    writeUserFile("Profiles/65-78-78-/profile.dat", "profile {\n\tdata {\n\t\tname = \"ANN\"\n\t}\n}\n");
+    const std::string ann = readUserFile("Profiles/65-78-78-/profile.dat");
+    const auto profile = loadProfile("66-79-66-");
+    EXPECT_EQ(profile->name, "BOB");
+    EXPECT_EQ(profile->cash, 77);
+    EXPECT_TRUE(h.logContains("The profile in 66-79-66- is named \"ANN\": named BOB after its folder"));
+    profile->save();
+    EXPECT_EQ(readUserFile("Profiles/65-78-78-/profile.dat"), ann);
+    EXPECT_EQ(loadProfile("66-79-66-")->cash, 77);
+}
+
+TEST_F(ProfileTest, AProfileWithoutAnIdentifierIsNeverSaved) {
+    TProfile profile;
+    for (const char* name : {"", "{", "A=B"}) {
+        profile.name = name;
+        profile.save();
+        EXPECT_TRUE(h.logContains(std::string("Not saved: the profile name \"") + name + "\""));
+    }
+    EXPECT_FALSE(userFileExists("Profiles/profile.dat"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(user("Profiles")), {}), 0);
 }
 
 TEST_F(ProfileTest, ANewQuestStartsOnLevelOneWithTheOpeningStory) {
