@@ -31,15 +31,6 @@ int questStep(int (TProfile::*step)()) {
     return next;
 }
 
-// Gives the current profile's level to the game screen; false when the quest has no such level.
-bool giveProfileLevelToGame() {
-    if (!currentProfile) return false;
-    if (!currentProfile->questLevel) currentProfile->QUEST_LoadActLevel();
-    if (!currentProfile->questLevel) return false;
-    mainGame->SetData(currentProfile->questLevel, currentProfile);
-    return true;
-}
-
 } // namespace
 
 int where = SCREEN_MAIN_MENU;
@@ -49,7 +40,7 @@ std::vector<Control::Route>& Control::routes() {
     static std::vector<Route> table = {
         {SCREEN_MAIN_MENU, "mainMenu", [] { return mainMenu->mainLoop(); }},
         {SCREEN_GAME, "mainGame", [] { return mainGame->mainLoop(); }},
-        {SCREEN_STORY, "StoryScreen", nullptr},
+        {SCREEN_STORY, "StoryScreen", [] { return storyScreen->mainLoop(); }},
         {SCREEN_MAP, "MapScreen", nullptr},
         {SCREEN_CREDITS, "CREDITS", nullptr},
         {SCREEN_PUZZLE, "Puzzle", nullptr},
@@ -89,16 +80,9 @@ int Control::CHECK_AfterMap() {
 }
 
 // Stands in for the screens not built yet, so the quest stays playable meanwhile and nothing
-// ends the program: the map goes on as its CONTINUE would, the story as if it had been closed
-// (on to the game at the profile's level), the credits and the jigsaw back to the main menu.
+// ends the program: the map goes on as its CONTINUE would, the credits and the jigsaw back to
+// the main menu.
 int Control::interimQuestRoute(int code) {
     engine::debugLog("The screen " + lastScreen + " is not built yet: the quest goes on without it");
-    switch (code) {
-    case SCREEN_MAP:
-        return QUEST_AFTER_MAP;
-    case SCREEN_STORY:
-        return giveProfileLevelToGame() ? SCREEN_GAME : SCREEN_MAIN_MENU;
-    default:
-        return SCREEN_MAIN_MENU;
-    }
+    return code == SCREEN_MAP ? QUEST_AFTER_MAP : SCREEN_MAIN_MENU;
 }

@@ -21,13 +21,6 @@
 
 namespace {
 
-// The middle of a layout element's rest rectangle.
-std::pair<double, double> centreOf(const GuiPtr& gui, const std::string& id) {
-    const auto object = gui ? gui->GetObject(id) : nullptr;
-    if (!object) return {-1, -1};
-    return {object->dim.x + object->dim.w / 2, object->dim.y + object->dim.h / 2};
-}
-
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -35,9 +28,10 @@ std::string readFile(const std::string& path) {
 
 class FrontDoor : public ::testing::Test {
   protected:
+    // The story and the tips have runs of their own; here the quest goes straight to the board.
     static sqtest::Harness::Options builtGame() {
         sqtest::Harness::Options options;
-        options.flagFiles = {"noLogo.txt", "cheats.txt"};
+        options.flagFiles = {"noLogo.txt", "cheats.txt", "noStory.txt", "noTutorial.txt"};
         return options;
     }
 
@@ -54,10 +48,7 @@ class FrontDoor : public ::testing::Test {
     // Clicks an element of the layout of whatever screen gui belongs to, once condition holds.
     void clickWhen(const std::string& name, std::function<bool()> condition, std::function<GuiPtr()> gui,
                    const std::string& id) {
-        script.when(name, std::move(condition), [this, gui = std::move(gui), id] {
-            const auto [x, y] = centreOf(gui(), id);
-            h.at(h.frame() + 1).click(x, y);
-        });
+        script.clickElementWhen(name, std::move(condition), std::move(gui), id);
     }
 
     static bool menuReady() {
@@ -111,7 +102,7 @@ TEST_F(FrontDoor, QuitAnsweredNoKeepsTheMenuAndYesSavesAndEnds) {
 TEST_F(FrontDoor, TheContinuePanelStaysAfterANoAndGoesBackToTheMenuOnlyOnceSlidAway) {
     script.when("menu", menuReady, [&] {
         currentProfile->actScreen = SCREEN_GAME;
-        const auto [x, y] = centreOf(mainMenu->gui, "START");
+        const auto [x, y] = sqtest::elementCentre(mainMenu->gui, "START");
         h.at(h.frame() + 1).click(x, y);
     });
     clickWhen(

@@ -27,12 +27,13 @@ uint64_t pictureHash(const std::string& png) {
 }
 
 // The whole game from start-up: the menu's Play pressed as soon as the menu is fully shown,
-// then frame 300 of level 1 (the seed is fixed by the virtual clock). A change meant to leave
-// the game's behaviour and look alone leaves this frame unchanged; a change of the look
-// updates the figure, and the capture shows the new frame.
+// then frame 300 of level 1 (the seed is fixed by the virtual clock). The stories are left out,
+// since their pages wait for clicks. A change meant to leave the game's behaviour and look alone
+// leaves this frame unchanged; a change of the look updates the figure, and the capture shows
+// the new frame.
 TEST(LevelFrame, LevelOneAtFrame300IsUnchanged) {
     sqtest::Harness::Options builtGame;
-    builtGame.flagFiles = {"noLogo.txt"};
+    builtGame.flagFiles = {"noLogo.txt", "noStory.txt"};
     sqtest::Harness h(builtGame);
     sqtest::StateScript script(h);
     script.when(
