@@ -27,10 +27,10 @@ uint64_t pictureHash(const std::string& png) {
 }
 
 // The whole game from start-up: the menu's Play pressed as soon as the menu is fully shown,
-// then frame 300 of level 1 (the seed is fixed by the virtual clock). The stories are left out,
-// since their pages wait for clicks. A change meant to leave the game's behaviour and look alone
-// leaves this frame unchanged; a change of the look updates the figure, and the capture shows
-// the new frame.
+// then frame 300 of level 1 (the seed is fixed by the virtual clock), with the first tip open
+// over the board. The stories are left out, since their pages wait for clicks. A change meant
+// to leave the game's behaviour and look alone leaves this frame unchanged; a change of the
+// look updates the figure, and the capture shows the new frame.
 TEST(LevelFrame, LevelOneAtFrame300IsUnchanged) {
     sqtest::Harness::Options builtGame;
     builtGame.flagFiles = {"noLogo.txt", "noStory.txt"};
@@ -57,7 +57,7 @@ TEST(LevelFrame, LevelOneAtFrame300IsUnchanged) {
         Control::mainloop();
     }));
     ASSERT_FALSE(capture.empty()) << script.waitingFor();
-    EXPECT_EQ(pictureHash(capture), 3423803471692607619u) << capture;
+    EXPECT_EQ(pictureHash(capture), 12511266342342917685u) << capture;
 }
 
 } // namespace
