@@ -11,7 +11,6 @@ class TStoryPart {
     engine::ImagePtr img;
     // Null for a page whose panel side is unknown: it shows its picture alone.
     std::shared_ptr<TFormatedText> text;
-    int spec = 0;
     // Top-left of the text block.
     int textX = 0, textY = 0;
     // Centre of the text panel.
