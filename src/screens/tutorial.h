@@ -1,11 +1,55 @@
 #pragma once
 #include "core/ekran.h"
+#include "engine/font.h"
+#include "engine/image.h"
+#include "engine/list.h"
+#include "screens/tip.h"
 
-// The tutorial and help pages, shown over the screen that opened them.
+class TMainGame;
+
+// The tutorial: a panel that slides up over the screen that opened it and shows one tip, its
+// title, text blocks and pictures. OK slides it away; from the options' help it also offers
+// PREV and NEXT to browse every tip, wrapping around at both ends. Over the game screen the
+// level's ready caption plays as the panel leaves.
 class TTutorial : public TEkran {
   public:
-    // Shows tip number tip over ekran until the player closes it (with the browsing buttons when
-    // showAll is 1); returns 0. The tips themselves come with the tutorial screen; until then
-    // nothing is shown and the call returns at once.
-    virtual int mainloop(TEkran& ekran, int tip, int showAll);
+    // The screen drawn behind the panel while it runs.
+    TEkran* ekran = nullptr;
+    engine::List<TTip> tips;
+    engine::ImagePtr panel;
+    TipPtr actTip;
+    engine::FontPtr fontTitle, font, font2;
+    // Slide progress: 0 hidden below its resting place, 1 shown; and its target.
+    float showPer = 0.0f;
+    float dShowPer = 0.0f;
+    // 1 shows the browsing buttons.
+    int showAll = 0;
+
+    void setup() override;
+    void update() override;
+    void draw() override;
+
+    void prepare(TEkran& screen, int tip, int browse);
+    // Shows tip number tip over screen until the player closes it (with the browsing buttons when
+    // browse is 1); returns 0. Nothing opens with the no-tutorial flag or for a tip that does not
+    // exist.
+    int mainloop(TEkran& screen, int tip, int browse);
+    // The tip with that id, or null.
+    TipPtr getTipById(int tipId) const;
+    void goOk();
+    void goPrev();
+    void goNext();
+    void _updateShow();
+    // How far the panel still is below its resting place.
+    float CountY() const;
+    void _drawBack();
+    void _drawPanel();
+    void _drawTip();
+
+  private:
+    float panelHeight() const;
+    // The game screen when it is the screen behind the panel, else null.
+    TMainGame* gameBehind() const;
+    bool slidAway() const { return showPer == 0 && dShowPer == 0; }
+    void drawTitle(float y) const;
 };

@@ -34,15 +34,6 @@ int questStep(int (TProfile::*step)()) {
     return next;
 }
 
-// Gives the current profile's level to the game screen; false when the quest has no such level.
-bool giveProfileLevelToGame() {
-    if (!currentProfile) return false;
-    if (!currentProfile->questLevel) currentProfile->QUEST_LoadActLevel();
-    if (!currentProfile->questLevel) return false;
-    mainGame->SetData(currentProfile->questLevel, currentProfile);
-    return true;
-}
-
 } // namespace
 
 int where = SCREEN_MAIN_MENU;
@@ -52,7 +43,7 @@ std::vector<Control::Route>& Control::routes() {
     static std::vector<Route> table = {
         {SCREEN_MAIN_MENU, "mainMenu", [] { return mainMenu->mainLoop(); }},
         {SCREEN_GAME, "mainGame", [] { return mainGame->mainLoop(); }},
-        {SCREEN_STORY, "StoryScreen", nullptr},
+        {SCREEN_STORY, "StoryScreen", [] { return storyScreen->mainLoop(); }},
         {SCREEN_MAP, "MapScreen", [] { return mapScreen->mainloop(); }},
         {SCREEN_CREDITS, "CREDITS", [] { return credits->mainloop(); }},
         {SCREEN_PUZZLE, "Puzzle", nullptr},
@@ -92,14 +83,8 @@ int Control::CHECK_AfterMap() {
 }
 
 // Stands in for the screens not built yet, so the quest stays playable meanwhile and nothing
-// ends the program: the story goes on as if it had been closed (on to the game at the profile's
-// level), the jigsaw back to the main menu.
-int Control::interimQuestRoute(int code) {
+// ends the program: the jigsaw leads back to the main menu.
+int Control::interimQuestRoute(int) {
     engine::debugLog("The screen " + lastScreen + " is not built yet: the quest goes on without it");
-    switch (code) {
-    case SCREEN_STORY:
-        return giveProfileLevelToGame() ? SCREEN_GAME : SCREEN_MAIN_MENU;
-    default:
-        return SCREEN_MAIN_MENU;
-    }
+    return SCREEN_MAIN_MENU;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/ekran.h"
@@ -20,6 +22,22 @@ class FrontDoorTest : public ScreensTest {
         const auto object = gui->GetObject(id);
         ASSERT_TRUE(object) << id;
         h.at(frame).click(object->dim.x + object->dim.w / 2, object->dim.y + object->dim.h / 2);
+    }
+
+    // A game folder "written/" beside the built one, for made-up or damaged data files: it holds
+    // the files written here and borrows the built game's pictures and texts.
+    void writeGameFile(const std::string& relative, const std::string& bytes) {
+        h.writeFile("written/" + relative, bytes);
+        for (const std::string folder : {"gfx", "txt"})
+            if (!std::filesystem::exists("written/" + folder))
+                std::filesystem::create_directory_symlink(std::filesystem::absolute("game/" + folder),
+                                                          "written/" + folder);
+    }
+    // Runs load with the written game folder as the game folder.
+    static void loadFromWrittenGame(const std::function<void()>& load) {
+        gameDir = "written/";
+        load();
+        gameDir = "game/";
     }
 
     static int visible(const GuiPtr& gui, const std::string& id) { return gui->GetObject(id)->visible; }

@@ -16,16 +16,6 @@
 
 namespace {
 
-// Records the tips opened instead of showing them.
-class RecordingTutorial : public TTutorial {
-  public:
-    std::vector<int> tips;
-    int mainloop(TEkran&, int tip, int) override {
-        tips.push_back(tip);
-        return 0;
-    }
-};
-
 class MapScreenTest : public FrontDoorTest {
   protected:
     MapScreenTest() {
@@ -35,13 +25,11 @@ class MapScreenTest : public FrontDoorTest {
         mapScreen->setup();
         showLevels->setup();
         mainGame->setup();
-        tutorial = recorder;
+        tutorial->setup();
         currentProfile = std::make_shared<TProfile>();
         currentProfile->questLevelId = currentProfile->highestLevel = 1;
     }
     ~MapScreenTest() override { ClearParticles(); }
-
-    std::shared_ptr<RecordingTutorial> recorder = std::make_shared<RecordingTutorial>();
 
     // Where level n's marker is on the screen at the map's scroll.
     std::pair<float, float> onScreen(int n) const {
@@ -62,20 +50,27 @@ constexpr long fadedIn = 22;
 
 TEST_F(MapScreenTest, ANewPlayerSeesTheWizardOnLevelOneNoTrailAndTheMapTipOnceFadedIn) {
     const long start = h.frame();
-    size_t tipsDuringFade = 99;
-    int particlesAfter = -1;
-    h.at(start + 10).call([&] { tipsDuringFade = recorder->tips.size(); });
-    h.at(start + fadedIn + 30).call([&] {
-        // Only water sparkles: the trail's sparks are of kind 4, the sparkles of kind 5.
-        particlesAfter = 0;
-        for (const auto& particle : defaultParticles()->members())
-            particlesAfter += particle->n == 4 ? 1 : 0;
+    // Each tip that rises is noted and closed with OK.
+    std::vector<std::pair<int, long>> tips;
+    h.onFrame([&](long frame) {
+        if (tutorial->showPer != 1 || tutorial->dShowPer != 1 || !tutorial->actTip) return;
+        if (!tips.empty() && tips.back().second + 5 > frame) return;
+        tips.emplace_back(tutorial->actTip->id, frame - start);
+        clickAt(frame + 1, tutorial->gui, "OK");
     });
-    h.at(start + fadedIn + 31).end();
+    int trailSparks = -1;
+    h.at(start + fadedIn + 80).call([&] {
+        // The trail's sparks are of kind 4, the water's sparkles of kind 5.
+        trailSparks = 0;
+        for (const auto& particle : defaultParticles()->members())
+            trailSparks += particle->n == 4 ? 1 : 0;
+    });
+    h.at(start + fadedIn + 81).end();
     runMap();
-    EXPECT_EQ(tipsDuringFade, 0u);
-    EXPECT_EQ(recorder->tips, std::vector<int>{8});
-    EXPECT_EQ(particlesAfter, 0) << "no trail on a new profile";
+    ASSERT_EQ(tips.size(), 1u) << "the map tip opens once";
+    EXPECT_EQ(tips[0].first, 8);
+    EXPECT_GE(tips[0].second, 20) << "after the fade-in";
+    EXPECT_EQ(trailSparks, 0) << "no trail on a new profile";
     // The map is scrolled to show level 1, where the wizard stands (it has no level before it).
     const auto [x, y] = onScreen(1);
     EXPECT_TRUE(x >= 0 && x <= 1024 && y >= 0 && y <= 768) << x << ", " << y;

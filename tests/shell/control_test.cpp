@@ -81,8 +81,7 @@ TEST_F(ControlTest, TheScreensNotBuiltYetLeadOnWithoutEndingTheRun) {
         int next;
         const char* label;
     };
-    // The profile has no level file to play, so the story leads back to the menu.
-    for (const Case& c : {Case{6, 1, "Puzzle"}, Case{3, 1, "StoryScreen"}}) {
+    for (const Case& c : {Case{6, 1, "Puzzle"}}) {
         log.clear();
         where = c.code;
         EXPECT_NO_THROW(Control::dispatchOnce()) << c.label;
@@ -90,6 +89,16 @@ TEST_F(ControlTest, TheScreensNotBuiltYetLeadOnWithoutEndingTheRun) {
         EXPECT_NE(log.find(std::string("The screen ") + c.label + " is not built yet"), std::string::npos)
             << log;
     }
+}
+
+TEST_F(ControlTest, TheStoryRowRunsTheStoryScreenAndGoesWhereTheStoryLeads) {
+    // A loaded story whose pages have all been shown leads on at once.
+    storyScreen->story->atEnd = SCREEN_CREDITS;
+    where = SCREEN_STORY;
+    Control::dispatchOnce();
+    EXPECT_EQ(where, SCREEN_CREDITS);
+    EXPECT_EQ(lastScreen, "StoryScreen");
+    EXPECT_EQ(log.find("not built yet"), std::string::npos) << log;
 }
 
 TEST_F(ControlTest, ACodeOutsideTheTableIsTreatedAsNoDestination) {

@@ -18,16 +18,10 @@
 #include "shell/control.h"
 #include "shell/startup.h"
 #include "support/harness.h"
+#include "support/quest_steps.h"
 #include "support/state_script.h"
 
 namespace {
-
-// The middle of a layout element's rest rectangle.
-std::pair<double, double> centreOf(const GuiPtr& gui, const std::string& id) {
-    const auto object = gui ? gui->GetObject(id) : nullptr;
-    if (!object) return {-1, -1};
-    return {object->dim.x + object->dim.w / 2, object->dim.y + object->dim.h / 2};
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -36,9 +30,10 @@ std::string readFile(const std::string& path) {
 
 class FrontDoor : public ::testing::Test {
   protected:
+    // The story and the tips have runs of their own; here the quest goes straight to the board.
     static sqtest::Harness::Options builtGame() {
         sqtest::Harness::Options options;
-        options.flagFiles = {"noLogo.txt", "cheats.txt"};
+        options.flagFiles = {"noLogo.txt", "cheats.txt", "noStory.txt", "noTutorial.txt"};
         return options;
     }
 
@@ -55,10 +50,7 @@ class FrontDoor : public ::testing::Test {
     // Clicks an element of the layout of whatever screen gui belongs to, once condition holds.
     void clickWhen(const std::string& name, std::function<bool()> condition, std::function<GuiPtr()> gui,
                    const std::string& id) {
-        script.when(name, std::move(condition), [this, gui = std::move(gui), id] {
-            const auto [x, y] = centreOf(gui(), id);
-            h.at(h.frame() + 1).click(x, y);
-        });
+        script.clickElementWhen(name, std::move(condition), std::move(gui), id);
     }
 
     static bool menuReady() {
@@ -112,7 +104,7 @@ TEST_F(FrontDoor, QuitAnsweredNoKeepsTheMenuAndYesSavesAndEnds) {
 TEST_F(FrontDoor, TheContinuePanelStaysAfterANoAndGoesBackToTheMenuOnlyOnceSlidAway) {
     script.when("menu", menuReady, [&] {
         currentProfile->actScreen = SCREEN_GAME;
-        const auto [x, y] = centreOf(mainMenu->gui, "START");
+        const auto [x, y] = sqtest::elementCentre(mainMenu->gui, "START");
         h.at(h.frame() + 1).click(x, y);
     });
     clickWhen(
@@ -142,12 +134,13 @@ TEST_F(FrontDoor, TheContinuePanelStaysAfterANoAndGoesBackToTheMenuOnlyOnceSlidA
     EXPECT_EQ(currentProfile->questLevelId, 0) << "no quest was started";
 }
 
-// From a fresh user folder: the menu, START, level 1 won, its summary, the map and CONTINUE on
-// to level 2 with the cash on disk, back to the menu and quit; a second start greets the same
+// From a fresh user folder: the menu, START, the map, level 1 won, its summary, the map and
+// CONTINUE on to level 2 with the cash on disk, back to the menu and quit; a second start greets the same
 // player and cash.
 TEST_F(FrontDoor, AWholeRunFromTheFirstStartToTheNextLevelAndBackAfterARestart) {
     clickWhen(
         "menu", menuReady, [] { return mainMenu->gui; }, "START");
+    sqtest::continueOnTheMap(script, "map before level 1");
     script.when(
         "level 1", [] { return lastScreen == "mainGame" && mainGame->state == TMainGame::STATE_NORMAL; },
         [&] { h.at(h.frame() + 1).key('W'); });
@@ -211,6 +204,7 @@ TEST_F(FrontDoor, AWholeRunFromTheFirstStartToTheNextLevelAndBackAfterARestart) 
 TEST_F(FrontDoor, TheMenuButtonOpensTheOptionsOverAPausedLevel) {
     clickWhen(
         "menu", menuReady, [] { return mainMenu->gui; }, "START");
+    sqtest::continueOnTheMap(script);
     int secondsAtOpen = -1, secondsLater = -1;
     clickWhen(
         "level 1", [] { return lastScreen == "mainGame" && mainGame->state == TMainGame::STATE_NORMAL; },

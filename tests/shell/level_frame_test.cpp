@@ -10,6 +10,7 @@
 #include "shell/control.h"
 #include "shell/startup.h"
 #include "support/harness.h"
+#include "support/quest_steps.h"
 #include "support/state_script.h"
 
 namespace {
@@ -27,12 +28,13 @@ uint64_t pictureHash(const std::string& png) {
 }
 
 // The whole game from start-up: the menu's Play pressed as soon as the menu is fully shown,
-// then frame 300 of level 1 (the seed is fixed by the virtual clock). A change meant to leave
-// the game's behaviour and look alone leaves this frame unchanged; a change of the look
-// updates the figure, and the capture shows the new frame.
+// then frame 300 of level 1 (the seed is fixed by the virtual clock), with the first tip open
+// over the board. The stories are left out, since their pages wait for clicks. A change meant
+// to leave the game's behaviour and look alone leaves this frame unchanged; a change of the
+// look updates the figure, and the capture shows the new frame.
 TEST(LevelFrame, LevelOneAtFrame300IsUnchanged) {
     sqtest::Harness::Options builtGame;
-    builtGame.flagFiles = {"noLogo.txt"};
+    builtGame.flagFiles = {"noLogo.txt", "noStory.txt"};
     sqtest::Harness h(builtGame);
     sqtest::StateScript script(h);
     script.when(
@@ -41,6 +43,8 @@ TEST(LevelFrame, LevelOneAtFrame300IsUnchanged) {
             const auto start = mainMenu->gui->GetObject("START");
             h.at(h.frame() + 1).click(start->dim.x + start->dim.w / 2, start->dim.y + start->dim.h / 2);
         });
+    sqtest::closeTheMapTip(script);
+    sqtest::continueOnTheMap(script);
     long gameStart = 0;
     script.when(
         "level 1", [] { return lastScreen == "mainGame"; }, [&] { gameStart = h.frame(); });
@@ -56,7 +60,7 @@ TEST(LevelFrame, LevelOneAtFrame300IsUnchanged) {
         Control::mainloop();
     }));
     ASSERT_FALSE(capture.empty()) << script.waitingFor();
-    EXPECT_EQ(pictureHash(capture), 3423803471692607619u) << capture;
+    EXPECT_EQ(pictureHash(capture), 8991376543869973214u) << capture;
 }
 
 } // namespace

@@ -25,12 +25,14 @@
 #include "screens/continue_quest.h"
 #include "screens/level_summary.h"
 #include "screens/main_menu.h"
+#include "screens/map_screen.h"
 #include "screens/profile.h"
 #include "screens/profile_manager.h"
 #include "shell/control.h"
 #include "shell/startup.h"
 #include "support/game_variant.h"
 #include "support/harness.h"
+#include "support/quest_steps.h"
 #include "support/state_script.h"
 
 namespace fs = std::filesystem;
@@ -143,10 +145,13 @@ bool continueSavedQuest(sqtest::Harness& h) {
         "menu", [] { return lastScreen == "mainMenu" && mainMenu->alpha == 1; },
         [&] { click(mainMenu->gui, "START"); });
     script.when(
-        "continue panel", [] { return continueQuest->showPer == 1 || lastScreen == "mainGame"; },
+        "continue panel", [] { return continueQuest->showPer == 1 || sqtest::mapReady(); },
         [&] {
-            // A profile with nothing to continue starts a new quest without the panel.
-            if (lastScreen != "mainGame") click(continueQuest->gui, "RESUME");
+            // A profile with nothing to continue starts a new quest, which opens on the map.
+            if (sqtest::mapReady())
+                click(mapScreen->gui, "CONTINUE");
+            else
+                click(continueQuest->gui, "RESUME");
         });
     long started = 0;
     script.when(
@@ -161,7 +166,10 @@ bool continueSavedQuest(sqtest::Harness& h) {
 sqtest::Harness::Options options(const std::string& gameFolder = "", std::vector<std::string> flags = {}) {
     sqtest::Harness::Options o;
     o.gameDir = gameFolder;
+    // The runs are about saves: no story page or tip waits for a click on the way.
     o.flagFiles = flags.empty() ? std::vector<std::string>{"noLogo.txt"} : std::move(flags);
+    o.flagFiles.push_back("noStory.txt");
+    o.flagFiles.push_back("noTutorial.txt");
     return o;
 }
 

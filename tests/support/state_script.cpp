@@ -1,6 +1,14 @@
 #include "support/state_script.h"
 
+#include "gui/gui.h"
+
 namespace sqtest {
+
+std::pair<double, double> elementCentre(const std::shared_ptr<TGui>& gui, const std::string& id) {
+    const auto object = gui ? gui->GetObject(id) : nullptr;
+    if (!object) return {-1, -1};
+    return {object->dim.x + object->dim.w / 2, object->dim.y + object->dim.h / 2};
+}
 
 StateScript::StateScript(Harness& harness) : harness_(harness) {
     harness_.onFrame([this](long) {
@@ -19,6 +27,15 @@ StateScript& StateScript::when(const std::string& name, std::function<bool()> co
 StateScript& StateScript::clickWhen(const std::string& name, std::function<bool()> condition, double x,
                                     double y) {
     return when(name, std::move(condition), [this, x, y] { harness_.at(harness_.frame() + 1).click(x, y); });
+}
+
+StateScript& StateScript::clickElementWhen(const std::string& name, std::function<bool()> condition,
+                                           std::function<std::shared_ptr<TGui>()> gui,
+                                           const std::string& id) {
+    return when(name, std::move(condition), [this, gui = std::move(gui), id] {
+        const auto [x, y] = elementCentre(gui(), id);
+        harness_.at(harness_.frame() + 1).click(x, y);
+    });
 }
 
 std::string StateScript::waitingFor() const {

@@ -1,11 +1,18 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/harness.h"
 
+class TGui;
+
 namespace sqtest {
+
+// The middle of a layout element's rest rectangle; (-1, -1) when the layout or the element is missing.
+std::pair<double, double> elementCentre(const std::shared_ptr<TGui>& gui, const std::string& id);
 
 // Steps of a scenario that wait for a state rather than for a frame number: after each
 // presented frame the next step's condition is checked, and when it holds its action runs
@@ -19,6 +26,10 @@ class StateScript {
     StateScript& when(const std::string& name, std::function<bool()> condition, std::function<void()> action);
     // Clicks (x, y) on the next frame once condition holds.
     StateScript& clickWhen(const std::string& name, std::function<bool()> condition, double x, double y);
+    // Clicks the middle of element id of the layout that gui returns (asked when condition holds,
+    // so a layout that moves is clicked where it is then) on the next frame.
+    StateScript& clickElementWhen(const std::string& name, std::function<bool()> condition,
+                                  std::function<std::shared_ptr<TGui>()> gui, const std::string& id);
 
     // Every step has run.
     bool finished() const { return next_ == steps_.size(); }
