@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+
+#include "start_board.h"
+
+class TMainGame;
+
+// How a headless player chooses its swaps.
+enum class PlayStyle { greedy, random };
+
+struct PlayLimits {
+    // Swaps the player may make before it gives up.
+    int moveCap = 250;
+    // Frames of 1/60 s before it gives up (a safety net: a level is decided by the move cap).
+    int frameCap = 60 * 60 * 45;
+};
+
+// What one headless game of a level came to.
+struct PlayResult {
+    bool won = false;
+    // The board came to rest with a move the game counts (so it does not shuffle) but that no
+    // swap can make: only a chained or chested chip would complete it. A player without
+    // power-ups is stuck there for good.
+    bool stuck = false;
+    int moves = 0;
+    int frames = 0;
+    // The level clock when the game ended, in seconds.
+    int clockSeconds = 0;
+    // Gold cells still to clear when the game ended.
+    int goldLeft = 0;
+    // Times the game replaced the chips for want of a move. The chips the creators bring in
+    // are tested at once and replaced again while they offer no move either; a level whose
+    // replacing went on for longer than a minute ends there (endless).
+    int shuffles = 0;
+    bool endlessShuffle = false;
+    // Rests at which the player chose a swap, and those of them with open cells left without a
+    // chip because a chain or chest above holds the refill back.
+    int rests = 0;
+    int restsWithEmptyCells = 0;
+    int mostEmptyCells = 0;
+};
+
+// Plays quest levels headless as a player would: the level comes from the game's own quest
+// loader, the game screen runs its own frame (the update with the system step, then the drawing,
+// which also finishes chips turning into bomb and lightning chips) on the virtual clock, and
+// every swap is a press and a drag of the mouse through the engine's event queue. The player
+// waits for the board to rest before each swap and uses no power-up button.
+class LevelPlayer {
+  public:
+    LevelPlayer();
+    ~LevelPlayer();
+    LevelPlayer(const LevelPlayer&) = delete;
+    LevelPlayer& operator=(const LevelPlayer&) = delete;
+
+    // Loads quest level n onto the game screen and inspects its start board; false when the
+    // quest has no such level.
+    bool inspect(int levelNumber, StartBoard& board);
+
+    // Loads quest level n and plays it until it is won, the player is stuck or a limit is
+    // reached. The seed drives the game's random refill and the random player's choices.
+    PlayResult play(int levelNumber, PlayStyle style, int seed, const PlayLimits& limits = {});
+
+  private:
+    class Session;
+    std::shared_ptr<TMainGame> game_;
+};
