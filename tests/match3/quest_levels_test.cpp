@@ -24,8 +24,8 @@ sqtest::Harness::Options builtGameWithoutScreen() {
 
 // Every level of the quest as the built game holds it, read by the game's own loader: its start
 // board offers a swap, holds no ready-made line and no empty cell, and the greedy player of the
-// level checker wins it within the cap, one seeded game a level, through the game screen's own
-// frame with the plain board hooks (no effects).
+// level checker wins it within the cap, one seeded game a level, on the game screen's board frame
+// with the plain board hooks (no effects to draw).
 TEST(QuestLevels, EveryLevelStartsWithASwapAndIsWonByTheGreedyPlayer) {
     sqtest::Harness harness(builtGameWithoutScreen());
     const std::string savedGameDir = gameDir;
@@ -36,6 +36,7 @@ TEST(QuestLevels, EveryLevelStartsWithASwapAndIsWonByTheGreedyPlayer) {
     LevelPlayer player;
     PlayLimits limits;
     limits.moveCap = swapCap;
+    limits.frame = PlayFrame::board;
     for (int level = 1; level <= questLength; ++level) {
         StartBoard start;
         ASSERT_TRUE(player.inspect(level, start)) << "the quest has no level " << level;

@@ -118,8 +118,8 @@ namespace {
 // per-frame inputs, and a new one is chosen whenever the board rests.
 class GameRun {
   public:
-    GameRun(TMainGame& game, PlayStyle style, int seed)
-        : game_(game), style_(style), choices_(static_cast<unsigned>(seed)) {}
+    GameRun(TMainGame& game, PlayStyle style, int seed, PlayFrame frame)
+        : game_(game), style_(style), frame_(frame), choices_(static_cast<unsigned>(seed)) {}
 
     PlayResult play(const PlayLimits& limits) {
         while (result_.frames < limits.frameCap && !over_) {
@@ -143,8 +143,17 @@ class GameRun {
         }
         engine::advanceClock(frameMs);
         game_.update();
-        game_.draw();
+        if (frame_ == PlayFrame::whole)
+            game_.draw();
+        else
+            drawTurningChips();
         result_.frames += 1;
+    }
+
+    // A chip turning into a bomb or lightning chip takes its new kind as it is drawn.
+    void drawTurningChips() {
+        for (const auto& cell : game_.level->tiles)
+            if (cell->chip && cell->chip->changeChipTo) cell->_drawChip();
     }
 
     void atRest(const PlayLimits& limits) {
@@ -195,6 +204,7 @@ class GameRun {
 
     TMainGame& game_;
     PlayStyle style_;
+    PlayFrame frame_;
     std::minstd_rand choices_;
     std::deque<std::function<void()>> input_;
     PlayResult result_;
@@ -218,5 +228,5 @@ PlayResult LevelPlayer::play(int levelNumber, PlayStyle style, int seed, const P
     engine::seedRandom(seed);
     game_->SetData(session.level());
     game_->prepare();
-    return GameRun(*game_, style, seed).play(limits);
+    return GameRun(*game_, style, seed, limits.frame).play(limits);
 }

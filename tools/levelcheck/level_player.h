@@ -8,11 +8,20 @@ class TMainGame;
 // How a headless player chooses its swaps.
 enum class PlayStyle { greedy, random };
 
+// How much of the game screen's frame a game runs. The whole frame is the screen's update and
+// its drawing, as the game's own loop runs them. The board's frame is the update and the drawing
+// of the chips turning into bomb or lightning chips, which is where they take their new kind; the
+// rest of the drawing only paints and moves the board's effects on, so a game without effect
+// hooks plays the same on it, several times faster.
+enum class PlayFrame { whole, board };
+
+// How far a game may go, and how it is run.
 struct PlayLimits {
     // Swaps the player may make before it gives up.
     int moveCap = 250;
     // Frames of 1/60 s before it gives up (a safety net: a level is decided by the move cap).
     int frameCap = 60 * 60 * 45;
+    PlayFrame frame = PlayFrame::whole;
 };
 
 // What one headless game of a level came to.

@@ -88,8 +88,8 @@ const SwapMove* greedyChoice(const std::vector<SwapMove>& moves) {
     return best;
 }
 
-const SwapMove* randomChoice(const std::vector<SwapMove>& moves, std::minstd_rand& random) {
+const SwapMove* randomChoice(const std::vector<SwapMove>& moves, std::minstd_rand& generator) {
     if (moves.empty()) return nullptr;
     // The remainder, not a library distribution: the same seed picks the same moves everywhere.
-    return &moves[random() % moves.size()];
+    return &moves[generator() % moves.size()];
 }

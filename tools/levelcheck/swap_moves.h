@@ -36,4 +36,4 @@ bool canSwap(const TTile& a, const TTile& b);
 const SwapMove* greedyChoice(const std::vector<SwapMove>& moves);
 
 // Any of the moves, each equally likely.
-const SwapMove* randomChoice(const std::vector<SwapMove>& moves, std::minstd_rand& random);
+const SwapMove* randomChoice(const std::vector<SwapMove>& moves, std::minstd_rand& generator);
