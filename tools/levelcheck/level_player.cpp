@@ -212,6 +212,20 @@ class GameRun {
     bool over_ = false;
 };
 
+// The level's start: the screen's whole preparation, or, for the board alone, the intro (the board
+// appearing cell by cell), the frame timer's warm-up and the hint's delay, leaving out the
+// background picture, the music and the saving that only dress the screen.
+void startLevel(TMainGame& game, PlayFrame frame) {
+    if (frame == PlayFrame::whole) {
+        game.prepare();
+        return;
+    }
+    game._prepareSelf();
+    game._prepareBegin();
+    game._prepareDelta();
+    game.ResetHint();
+}
+
 } // namespace
 
 bool LevelPlayer::inspect(int levelNumber, StartBoard& board) {
@@ -227,6 +241,6 @@ PlayResult LevelPlayer::play(int levelNumber, PlayStyle style, int seed, const P
     if (!session.level()) return {};
     engine::seedRandom(seed);
     game_->SetData(session.level());
-    game_->prepare();
+    startLevel(*game_, limits.frame);
     return GameRun(*game_, style, seed, limits.frame).play(limits);
 }

@@ -8,11 +8,13 @@ class TMainGame;
 // How a headless player chooses its swaps.
 enum class PlayStyle { greedy, random };
 
-// How much of the game screen's frame a game runs. The whole frame is the screen's update and
-// its drawing, as the game's own loop runs them. The board's frame is the update and the drawing
-// of the chips turning into bomb or lightning chips, which is where they take their new kind; the
-// rest of the drawing only paints and moves the board's effects on, so a game without effect
-// hooks plays the same on it, several times faster.
+// How much of the game screen a game runs. The whole screen prepares the level and runs the
+// screen's update and drawing each frame, as the game's own loop does. The board alone leaves out
+// what only dresses the screen: the level starts without its background picture, music and
+// saving, and each frame runs the update and the drawing of the chips turning into bomb or
+// lightning chips, which is where they take their new kind; the rest of the drawing only paints
+// and moves the board's effects on. A game without effect hooks plays the same either way, and
+// several times faster on the board alone.
 enum class PlayFrame { whole, board };
 
 // How far a game may go, and how it is run.
