@@ -24,6 +24,8 @@ namespace {
 constexpr double frameMs = 1000.0 / 60.0;
 // How far the pointer is dragged toward the neighbour: more than the 5 pixels a swap needs.
 constexpr float dragPixels = 20;
+// The virtual clock's time when a game begins.
+constexpr double gameStartMs = 1000;
 // A minute of frames in which every rest replaced the chips again.
 constexpr int maxShufflingFrames = 60 * 60;
 
@@ -55,13 +57,17 @@ bool restsAfterNormalFrame(const TMainGame& game) {
 class LevelPlayer::Session {
   public:
     Session(const std::shared_ptr<TMainGame>& game, int levelNumber) : game_(*game) {
-        saved_ = {currentProfile, mainGame, frameTimer, noTutorial, engine::virtualClockOn()};
+        saved_ = {currentProfile,           mainGame,           frameTimer, noTutorial,
+                  engine::virtualClockOn(), engine::millisecs()};
         profile_->questLevelId = levelNumber;
         currentProfile = profile_;
         mainGame = game;
         noTutorial = 1;
         if (!frameTimer) frameTimer = TDeltaTime::Create(60.0f);
+        // Every game starts at the same time: the frame lengths the timer measures (16 or 17 ms)
+        // follow the clock's phase, so a game plays the same whatever ran before it.
         engine::useVirtualClock(true);
+        engine::setVirtualClock(gameStartMs);
         engine::resetInput();
         profile_->QUEST_LoadActLevel();
     }
@@ -75,6 +81,7 @@ class LevelPlayer::Session {
         mainGame = saved_.game;
         frameTimer = saved_.frameTimer;
         noTutorial = saved_.noTutorial;
+        engine::setVirtualClock(saved_.clockMs);
         engine::useVirtualClock(saved_.virtualClock);
     }
 
@@ -99,6 +106,7 @@ class LevelPlayer::Session {
         std::shared_ptr<TDeltaTime> frameTimer;
         int noTutorial = 0;
         bool virtualClock = false;
+        int clockMs = 0;
     };
 
     TMainGame& game_;
