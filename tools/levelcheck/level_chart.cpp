@@ -93,6 +93,16 @@ void drawGrid(const Plot& plot) {
     cairo_restore(plot.cr);
 }
 
+// A whisker that goes beyond the top of the scale ends in an arrowhead.
+void drawCutMark(const Plot& plot, double x) {
+    const double y = plot.y(plot.yMax);
+    cairo_move_to(plot.cr, x, y - 6);
+    cairo_line_to(plot.cr, x + 4, y + 1);
+    cairo_line_to(plot.cr, x - 4, y + 1);
+    cairo_close_path(plot.cr);
+    cairo_fill(plot.cr);
+}
+
 void drawLevel(const Plot& plot, const LevelReport& report) {
     cairo_t* cr = plot.cr;
     const double x = plot.x(report.number), w = plot.slot() * 0.72;
@@ -106,6 +116,7 @@ void drawLevel(const Plot& plot, const LevelReport& report) {
         cairo_move_to(cr, x, plot.y(greedy.medianMoves));
         cairo_line_to(cr, x, plot.y(std::min<double>(greedy.worstMoves, plot.yMax)));
         cairo_stroke(cr);
+        if (greedy.worstMoves > plot.yMax) drawCutMark(plot, x);
     }
     if (greedy.won < greedy.games) {
         const double y = plot.y(std::min<double>(greedy.worstMoves, plot.yMax)) - 8;
@@ -146,7 +157,8 @@ void drawLegend(cairo_t* cr, int seeds) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     text(cr,
          "bar: median over " + std::to_string(seeds) +
-             " seeds;  whisker: most swaps in a won game;  red cross: not every game won;  "
+             " seeds;  whisker: most swaps in a won game (arrowhead: beyond the scale);  red cross: not "
+             "every game won;  "
              "violet dot: a story follows;  gold diamond: an artifact is paid",
          left, 52, 12, false);
 }
