@@ -169,7 +169,7 @@ double scaleTop(const std::vector<LevelReport>& reports) {
         highestMedian = std::max(highestMedian, report.greedy.medianMoves);
         highestWorst = std::max<double>(highestWorst, report.greedy.worstMoves);
     }
-    const double shown = std::min(highestWorst, highestMedian * 2.5);
+    const double shown = std::min(highestWorst, highestMedian * 2);
     return std::ceil(shown / 20) * 20;
 }
 
