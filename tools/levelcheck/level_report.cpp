@@ -95,16 +95,26 @@ void judgeLevel(LevelReport& report) {
     judgePlay(report);
 }
 
+namespace {
+
+// The mean greedy median of the levels beside level i that the greedy player won; 0 without any.
+double neighboursMedian(const std::vector<LevelReport>& reports, size_t i) {
+    double sum = 0;
+    int count = 0;
+    for (size_t j = i > 0 ? i - 1 : i + 1; j <= i + 1 && j < reports.size(); j += 2)
+        if (reports[j].greedy.won > 0) {
+            sum += reports[j].greedy.medianMoves;
+            count += 1;
+        }
+    return count ? sum / count : 0;
+}
+
+} // namespace
+
 void markSpikes(std::vector<LevelReport>& reports) {
     for (size_t i = 0; i < reports.size(); ++i) {
-        std::vector<double> around;
-        for (size_t j : {i - 1, i + 1})
-            if (j < reports.size() && reports[j].greedy.won > 0)
-                around.push_back(reports[j].greedy.medianMoves);
-        if (around.empty() || reports[i].greedy.won == 0) continue;
-        double mean = 0;
-        for (double value : around)
-            mean += value / static_cast<double>(around.size());
+        const double mean = neighboursMedian(reports, i);
+        if (mean == 0 || reports[i].greedy.won == 0) continue;
         if (reports[i].greedy.medianMoves <= spikeFactor * mean) continue;
         char text[96];
         std::snprintf(text, sizeof text, "greedy median %.1f is %.1f times its neighbours'",
