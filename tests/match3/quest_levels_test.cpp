@@ -1,42 +1,57 @@
+#include <gtest/gtest.h>
+
 #include <string>
 
-#include "board_fixture.h"
+#include "core/globals.h"
+#include "level_player.h"
+#include "match3/board_effects.h"
+#include "match3/chip.h"
+#include "support/harness.h"
 
 namespace {
 
-// The quest's first levels, played with the mouse by a seeded player who makes a random one of
-// the moves the board offers whenever it rests; each must be won within the frame budget.
-using QuestLevels = BoardTest;
+constexpr int questLength = 100;
+// Swaps the greedy player may make before a level counts as lost; the quest's hardest level
+// takes it well under a hundred (scripts/levels plays many seeds and reports them).
+constexpr int swapCap = 250;
 
-TEST_F(QuestLevels, EachOfTheFirstTwelveLevelsCanBeWon) {
-    assumeAMove = false;
-    for (int n = 1; n <= 12; ++n) {
-        SetUp();
-        assumeAMove = false;
-        const std::string path =
-            sqtest::Harness::builtGame() + "/data/levels/level-" + std::to_string(n) + ".txt";
-        auto level = LoadLevel(path);
-        ASSERT_GT(level->rows, 0) << path;
-        EXPECT_GT(level->tilesAtStart, 0) << "level " << n << " has gold to clear";
-        game->SetData(level, nullptr);
-        int swaps = 0, frames = 0;
-        while (game->state != TMainGame::STATE_WIN && frames < 60 * 60 * 10) {
-            if (game->nothingHappens && game->pairsList.empty() && frames > 0) {
-                if (auto move = randomMove()) {
-                    dragMove(move);
-                    frames += 3;
-                    ++swaps;
-                    continue;
-                }
-            }
-            step();
-            ++frames;
-        }
-        EXPECT_EQ(game->state, TMainGame::STATE_WIN) << "level " << n << " after " << swaps << " swaps";
-        EXPECT_EQ(game->tilesCount, 0) << "level " << n;
-        expectBoardConsistent();
-        TearDown();
+sqtest::Harness::Options builtGameWithoutScreen() {
+    sqtest::Harness::Options options;
+    options.openDisplay = false;
+    options.openAudio = false;
+    return options;
+}
+
+// Every level of the quest as the built game holds it, read by the game's own loader: its start
+// board offers a swap, holds no ready-made line and no empty cell, and the greedy player of the
+// level checker wins it within the cap, one seeded game a level, on the game screen's board frame
+// with the plain board hooks (no effects to draw).
+TEST(QuestLevels, EveryLevelStartsWithASwapAndIsWonByTheGreedyPlayer) {
+    sqtest::Harness harness(builtGameWithoutScreen());
+    const std::string savedGameDir = gameDir;
+    const TBoardEffects savedEffects = boardEffects();
+    boardEffects() = TBoardEffects{};
+    gameDir = sqtest::Harness::builtGame() + "/";
+    LoadChips();
+    LevelPlayer player;
+    PlayLimits limits;
+    limits.moveCap = swapCap;
+    limits.frame = PlayFrame::board;
+    for (int level = 1; level <= questLength; ++level) {
+        StartBoard start;
+        ASSERT_TRUE(player.inspect(level, start)) << "the quest has no level " << level;
+        EXPECT_GT(start.playableMoves, 0) << "level " << level;
+        EXPECT_TRUE(start.gameFindsMove) << "level " << level;
+        EXPECT_EQ(start.cellsInLines, 0) << "level " << level;
+        EXPECT_EQ(start.emptyCells, 0) << "level " << level;
+        const PlayResult game = player.play(level, PlayStyle::greedy, level, limits);
+        EXPECT_TRUE(game.won) << "level " << level << ": " << game.moves << " swaps, " << game.goldLeft
+                              << " gold left" << (game.stuck ? ", stuck" : "")
+                              << (game.endlessShuffle ? ", replaced without end" : "");
     }
+    chipPrototypes.clear();
+    boardEffects() = savedEffects;
+    gameDir = savedGameDir;
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#include "board_capture.h"
+
+#include "core/globals.h"
+#include "effects/caption.h"
+#include "effects/fantom.h"
+#include "effects/particle.h"
+#include "engine/clock.h"
+#include "engine/display.h"
+#include "engine/draw.h"
+#include "match3/chip.h"
+#include "match3/main_game.h"
+#include "match3/tile.h"
+#include "screens/profile.h"
+
+namespace {
+
+// Frames of play after the intro before the picture is taken: the ready call has faded and the
+// first hint (six seconds after the board comes to rest) has not yet appeared.
+constexpr int framesAfterIntro = 150;
+constexpr int frameLimit = 60 * 30;
+
+} // namespace
+
+bool BoardCamera::open() {
+    if (!engine::displayOpen() && !engine::openDisplay(1024, 768, 0, 60)) return false;
+    engine::setVirtualResolution(1024, 768);
+    engine::useVirtualClock(true);
+    if (!frameTimer) frameTimer = TDeltaTime::Create(60.0f);
+    noTutorial = 1;
+    game_ = std::make_shared<TMainGame>();
+    mainGame = game_;
+    LoadChips();
+    loadTileImages();
+    LoadCaptionImages();
+    TParticle::setup();
+    game_->setup();
+    return true;
+}
+
+void BoardCamera::close() {
+    mainGame = nullptr;
+    game_ = nullptr;
+    currentProfile = nullptr;
+    engine::closeDisplay();
+}
+
+bool BoardCamera::capture(int levelNumber, const std::string& path) {
+    currentProfile = std::make_shared<TProfile>();
+    currentProfile->questLevelId = levelNumber;
+    currentProfile->QUEST_LoadActLevel();
+    if (!currentProfile->questLevel) return false;
+    game_->SetData(currentProfile->questLevel, currentProfile);
+    game_->prepare();
+    int playing = 0;
+    for (int frame = 0; frame < frameLimit; ++frame) {
+        engine::cls();
+        game_->update();
+        game_->draw();
+        playing = game_->state == TMainGame::STATE_NORMAL ? playing + 1 : 0;
+        if (playing == framesAfterIntro) {
+            const bool written = engine::captureFrame(path);
+            engine::flip();
+            ClearParticles();
+            return written;
+        }
+        engine::flip();
+    }
+    return false;
+}
