@@ -1,6 +1,7 @@
 #pragma once
 #include "canvas.h"
 #include "style.h"
+#include "texture.h"
 
 #include <array>
 #include <cstdint>
@@ -17,15 +18,12 @@ namespace worldmap {
 inline constexpr int width = 2560, height = 1920;
 inline constexpr int stages = 10, levelsPerStage = 10, levelCount = stages * levelsPerStage;
 
-// Smooth 2-D value noise over a fixed 256 x 256 lattice that wraps around.
-class Noise2D {
+// The shared value noise, summed for the map with octaves turned against each other.
+class Noise2D : public ::Noise2D {
   public:
-    explicit Noise2D(uint64_t seed);
-    double at(double x, double y) const;
+    using ::Noise2D::Noise2D;
+    // Octaves of noise, each turned a little against the one before so the lattice never shows.
     double fbm(double x, double y, int octaves) const;
-
-  private:
-    std::vector<float> lattice;
 };
 
 // The road as a dense polyline with its arc length, and the level points
