@@ -54,3 +54,11 @@ void drawStyledText(const std::string& text, double x, double y) {
         engine::drawText(text, pass.x, pass.y);
     }
 }
+
+void drawOutlinedText(const std::string& text, double x, double y, StyleColor colour) {
+    engine::setColor(0, 0, 0);
+    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
+        engine::drawText(text, x + dx, y + dy);
+    engine::setColor(static_cast<int>(colour.r), static_cast<int>(colour.g), static_cast<int>(colour.b));
+    engine::drawText(text, x, y);
+}

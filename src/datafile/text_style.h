@@ -42,3 +42,7 @@ std::vector<StyledTextPass> styledTextPasses(const TTextClass& style, double alp
 
 // Draws the text at (x, y) in the current style; leaves colour and alpha at the text's own.
 void drawStyledText(const std::string& text, double x, double y);
+
+// Draws the text at (x, y) in the colour over a one-pixel black outline (four copies shifted
+// diagonally), all at the current alpha; leaves the colour at the text's.
+void drawOutlinedText(const std::string& text, double x, double y, StyleColor colour);

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "core/system_step.h"
+#include "datafile/text_style.h"
 #include "effects/caption.h"
 #include "effects/fantom.h"
 #include "effects/flying_chest.h"
@@ -273,12 +274,9 @@ void TMainGame::draw() {
 }
 
 void TMainGame::_drawMyText(const std::string& text, int x, int y, int r, int g, int b) {
-    engine::setColor(0, 0, 0);
     engine::setAlpha(1);
-    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
-        engine::drawText(text, x + dx, y + dy);
-    engine::setColor(r, g, b);
-    engine::drawText(text, x, y);
+    drawOutlinedText(text, x, y,
+                     StyleColor{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)});
 }
 
 void TMainGame::_drawPanel() {

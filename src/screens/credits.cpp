@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "core/system_step.h"
+#include "datafile/text_style.h"
 #include "datafile/txt_file.h"
 #include "engine/draw.h"
 #include "gui/my_font.h"
@@ -50,11 +51,8 @@ void TCredits::_drawInfo() {
 }
 
 void TCredits::_drawMyText(const std::string& text, int x, int y, int r, int g, int b) const {
-    engine::setColor(0, 0, 0);
     engine::setAlpha(1);
-    for (const auto& [dx, dy] : {std::pair{-1, -1}, {-1, 1}, {1, -1}, {1, 1}})
-        engine::drawText(text, x + dx, y + dy);
-    engine::setColor(r, g, b);
-    engine::drawText(text, x, y);
+    drawOutlinedText(text, x, y,
+                     StyleColor{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)});
     engine::setColor(255, 255, 255);
 }

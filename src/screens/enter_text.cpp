@@ -5,6 +5,7 @@
 #include "audio/global_snd.h"
 #include "core/globals.h"
 #include "core/system_step.h"
+#include "datafile/text_style.h"
 #include "datafile/txt_file.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
@@ -165,11 +166,7 @@ void TEnterText::_drawBack() {
 }
 
 void TEnterText::_drawMyText(const std::string& text, int x, int y) const {
-    engine::setColor(0, 0, 0);
-    for (const auto& [dx, dy] : {std::pair{-1, -1}, {-1, 1}, {1, -1}, {1, 1}})
-        engine::drawText(text, x + dx, y + dy);
-    engine::setColor(255, 255, 255);
-    engine::drawText(text, x, y);
+    drawOutlinedText(text, x, y, StyleColor{255, 255, 255});
 }
 
 void TEnterText::_drawEntry() {

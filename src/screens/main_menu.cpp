@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "core/system_step.h"
+#include "datafile/text_style.h"
 #include "datafile/txt_file.h"
 #include "effects/particle.h"
 #include "effects/particle_spawns.h"
@@ -197,10 +198,7 @@ void TMainMenu::_drawPanels() {
     engine::setAlpha(0.5);
     engine::drawText(txtProfileText, x + 3, y + 3);
     engine::setAlpha(1);
-    for (const auto& [dx, dy] : {std::pair{1, -1}, {1, 1}, {-1, -1}, {-1, 1}})
-        engine::drawText(txtProfileText, x + dx, y + dy);
-    engine::setColor(7, 255, 180);
-    engine::drawText(txtProfileText, x, y);
+    drawOutlinedText(txtProfileText, x, y, StyleColor{7, 255, 180});
     engine::setColor(255, 255, 255);
 }
 

@@ -130,12 +130,9 @@ void TProfileManager::_drawPanel() {
 }
 
 void TProfileManager::_drawMyText(const std::string& text, int x, int y, int r, int g, int b) const {
-    engine::setColor(0, 0, 0);
     engine::setAlpha(1);
-    for (const auto& [dx, dy] : {std::pair{-1, -1}, {1, -1}, {-1, 1}, {1, 1}})
-        engine::drawText(text, x + dx, y + dy);
-    engine::setColor(r, g, b);
-    engine::drawText(text, x, y);
+    drawOutlinedText(text, x, y,
+                     StyleColor{static_cast<float>(r), static_cast<float>(g), static_cast<float>(b)});
 }
 
 void TProfileManager::_drawProfiles() {

@@ -7,6 +7,7 @@
 #include "gui/gui.h"
 #include "screens_fixture.h"
 #include "support/harness.h"
+#include "support/state_script.h"
 
 // The front door's screens on the built game: each test sets up the screens it opens.
 class FrontDoorTest : public ScreensTest {
@@ -19,9 +20,9 @@ class FrontDoorTest : public ScreensTest {
 
     // Clicks the middle of a layout element's rest rectangle at frame.
     void clickAt(long frame, const GuiPtr& gui, const std::string& id) {
-        const auto object = gui->GetObject(id);
-        ASSERT_TRUE(object) << id;
-        h.at(frame).click(object->dim.x + object->dim.w / 2, object->dim.y + object->dim.h / 2);
+        ASSERT_TRUE(gui && gui->GetObject(id)) << id;
+        const auto [x, y] = sqtest::elementCentre(gui, id);
+        h.at(frame).click(x, y);
     }
 
     // A game folder "written/" beside the built one, for made-up or damaged data files: it holds

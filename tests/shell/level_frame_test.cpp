@@ -37,12 +37,9 @@ TEST(LevelFrame, LevelOneAtFrame300IsUnchanged) {
     builtGame.flagFiles = {"noLogo.txt", "noStory.txt"};
     sqtest::Harness h(builtGame);
     sqtest::StateScript script(h);
-    script.when(
-        "menu", [] { return lastScreen == "mainMenu" && mainMenu->alpha == 1; },
-        [&] {
-            const auto start = mainMenu->gui->GetObject("START");
-            h.at(h.frame() + 1).click(start->dim.x + start->dim.w / 2, start->dim.y + start->dim.h / 2);
-        });
+    script.clickElementWhen(
+        "menu", [] { return lastScreen == "mainMenu" && mainMenu->alpha == 1; }, [] { return mainMenu->gui; },
+        "START");
     sqtest::closeTheMapTip(script);
     sqtest::continueOnTheMap(script);
     long gameStart = 0;

@@ -112,12 +112,6 @@ void saveProfiles(const sqtest::Harness& h, const std::vector<SavedProfile>& sav
     currentProfile = nullptr;
 }
 
-// The middle of a layout element's rest rectangle.
-std::pair<double, double> centreOf(const GuiPtr& gui, const std::string& id) {
-    const auto object = gui->GetObject(id);
-    return {object->dim.x + object->dim.w / 2, object->dim.y + object->dim.h / 2};
-}
-
 bool runStartUp(sqtest::Harness& h) {
     return h.run([] {
         shell::startUp();
@@ -132,27 +126,27 @@ bool runGame(sqtest::Harness& h, long frames) {
     return runStartUp(h);
 }
 
-// A player who goes on with the saved quest: Play in the menu, Continue on the panel (a profile
-// with nothing to continue starts anew), and the run ends 30 frames into the level (which is
+// The steps of a player who goes on with the saved quest: Play in the menu, then Continue on the
+// panel (a profile with nothing to continue starts a new quest, which opens on the map).
+void goOnWithTheSavedQuest(sqtest::StateScript& script, sqtest::Harness& h) {
+    script.clickElementWhen(
+        "menu", [] { return lastScreen == "mainMenu" && mainMenu->alpha == 1; }, [] { return mainMenu->gui; },
+        "START");
+    script.when(
+        "continue panel", [] { return continueQuest->showPer == 1 || sqtest::mapReady(); },
+        [&h] {
+            const bool onTheMap = sqtest::mapReady();
+            const auto [x, y] = sqtest::elementCentre(onTheMap ? mapScreen->gui : continueQuest->gui,
+                                                      onTheMap ? "CONTINUE" : "RESUME");
+            h.at(h.frame() + 1).click(x, y);
+        });
+}
+
+// A player who goes on with the saved quest; the run ends 30 frames into the level (which is
 // saved as it starts); true when the run ended.
 bool continueSavedQuest(sqtest::Harness& h) {
     sqtest::StateScript script(h);
-    const auto click = [&h](const GuiPtr& gui, const std::string& id) {
-        const auto [x, y] = centreOf(gui, id);
-        h.at(h.frame() + 1).click(x, y);
-    };
-    script.when(
-        "menu", [] { return lastScreen == "mainMenu" && mainMenu->alpha == 1; },
-        [&] { click(mainMenu->gui, "START"); });
-    script.when(
-        "continue panel", [] { return continueQuest->showPer == 1 || sqtest::mapReady(); },
-        [&] {
-            // A profile with nothing to continue starts a new quest, which opens on the map.
-            if (sqtest::mapReady())
-                click(mapScreen->gui, "CONTINUE");
-            else
-                click(continueQuest->gui, "RESUME");
-        });
+    goOnWithTheSavedQuest(script, h);
     long started = 0;
     script.when(
         "level", [] { return lastScreen == "mainGame"; }, [&] { started = h.frame(); });
@@ -339,16 +333,7 @@ TEST(SavedProgress, AQuestLevelWithoutCellsIsNeverWonAndSendsThePlayerToTheMenu)
         saveProfiles(h, {{"PLAYER", 1, 100}});
         // Level 1 is won with the debug key W once its intro is over, and the summary closed.
         sqtest::StateScript script(h);
-        const auto click = [&h](const GuiPtr& gui, const std::string& id) {
-            const auto [x, y] = centreOf(gui, id);
-            h.at(h.frame() + 1).click(x, y);
-        };
-        script.when(
-            "menu", [] { return lastScreen == "mainMenu" && mainMenu->alpha == 1; },
-            [&] { click(mainMenu->gui, "START"); });
-        script.when(
-            "continue panel", [] { return continueQuest->showPer == 1; },
-            [&] { click(continueQuest->gui, "RESUME"); });
+        goOnWithTheSavedQuest(script, h);
         std::string savedProfile;
         script.when(
             "level 1", [] { return lastScreen == "mainGame" && mainGame->state == TMainGame::STATE_NORMAL; },
@@ -356,8 +341,8 @@ TEST(SavedProgress, AQuestLevelWithoutCellsIsNeverWonAndSendsThePlayerToTheMenu)
                 savedProfile = userFiles(h).at(profileFile(playerId));
                 h.at(h.frame() + 1).key('W');
             });
-        script.when(
-            "summary", [] { return levelSummary->showPer == 1; }, [&] { click(levelSummary->gui, "OK"); });
+        script.clickElementWhen(
+            "summary", [] { return levelSummary->showPer == 1; }, [] { return levelSummary->gui; }, "OK");
         script.when(
             "menu again", [] { return lastScreen == "mainMenu" && mainMenu->alpha == 1; },
             [] { engine::endProgram(); });
