@@ -11,6 +11,9 @@ struct ShellHooks {
     std::function<void()> switchDisplay;
     // Writes the settings, the profile list and every profile.
     std::function<void()> saveAll;
+    // The window is closing (or Alt+F4): writes what a quit from the menu writes, with a level
+    // that was won counted as finished, just before the program ends.
+    std::function<void()> saveOnClose;
 };
 
 ShellHooks& shellHooks();

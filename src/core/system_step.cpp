@@ -15,11 +15,10 @@ void runHook(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
-bool altDown() {
-    return engine::keyDown(engine::KEY_LALT) || engine::keyDown(engine::KEY_RALT);
-}
-
-[[noreturn]] void endAtOnce() {
+// Closing the window or Alt+F4 keeps what the player has earned: the shell writes everything a
+// quit from the menu writes before the program ends.
+[[noreturn]] void closeProgram() {
+    runHook(shellHooks().saveOnClose);
     engine::showPointer();
     engine::endProgram();
 }
@@ -40,7 +39,7 @@ void pauseWhileSuspended() {
         frameTimingStep();
         drawPauseText();
         engine::flip();
-        if (engine::appTerminate()) endAtOnce();
+        if (engine::appTerminate()) closeProgram();
     }
 }
 
@@ -66,10 +65,12 @@ void updateSystem() {
     mouse.update();
     shareFrameWithLayouts();
     runHook(shellHooks().updateSound);
-    if (altDown() && engine::keyHit(engine::KEY_ENTER)) runHook(shellHooks().switchDisplay);
+    // Alt+Enter and Alt+F4 count the presses made while Alt was held: an Enter pressed on its own
+    // earlier, or an Alt+Enter tapped between two frames, never switches the display later.
+    if (engine::keyHitWithAlt(engine::KEY_ENTER) > 0) runHook(shellHooks().switchDisplay);
     pauseWhileSuspended();
-    if (engine::appTerminate() || (engine::keyDown(engine::KEY_LALT) && engine::keyHit(engine::KEY_F4)))
-        endAtOnce();
+    const bool altF4 = engine::keyHitWithAlt(engine::KEY_F4) > 0;
+    if (engine::appTerminate() || altF4) closeProgram();
 }
 
 void flipScreen(int showCursor) {

@@ -5,7 +5,8 @@
 // Samples the frame timer into frameDelta, then lets the platform deliver window and input events.
 void frameTimingStep();
 // The shared per-frame step at the start of every screen's update: timing, mouse, Alt+Enter,
-// the pause while the window is inactive, and the immediate end on close or Alt+F4 (nothing saved).
+// the pause while the window is inactive, and the end on close or Alt+F4, after the save the
+// shell makes then.
 void updateSystem();
 // Layouts read the frame length and the mouse from a context of their own: this fills it.
 void shareFrameWithLayouts();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/clock.h"
@@ -13,10 +14,16 @@
 #include "engine/software_gl.h"
 #include "engine/text_cache.h"
 #include "engine/video.h"
+#include "engine/window_size.h"
 
 namespace engine {
 
 namespace {
+
+// The window manager's frame around a window, in pixels.
+struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
 
 struct Display {
     SDL_Window* window = nullptr;
@@ -31,6 +38,11 @@ struct Display {
     double nextFrameMs = 0.0;
     std::string title = "SunstoneQuest";
     std::function<void(long)> frameHook;
+    // The frame last seen around the window: a borderless or full-screen window reports none.
+    Frame frame;
+    // Frames left in which a window placed before its frame was known is placed again once the
+    // window manager reports the frame (it does so a few frames after the window appears).
+    int framesToRefit = 0;
 };
 
 Display display;
@@ -49,10 +61,92 @@ void useOwnSoftwareRenderer() {
     display.renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+int displayIndex() {
+    const int index = display.window ? SDL_GetWindowDisplayIndex(display.window) : 0;
+    return index < 0 ? 0 : index;
+}
+
+// The desktop's usable area (without panels and docks) of the window's display; empty when unknown.
+SDL_Rect usableArea() {
+    SDL_Rect usable{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(displayIndex(), &usable) != 0) return {0, 0, 0, 0};
+    return usable;
+}
+
+// Remembers the window manager's frame while the window has one, to place it by later; false
+// while the window shows none (not yet framed, or still leaving full screen).
+bool noteFrame() {
+    Frame seen;
+    if (SDL_GetWindowBordersSize(display.window, &seen.top, &seen.left, &seen.bottom, &seen.right) != 0 ||
+        seen.top + seen.left + seen.bottom + seen.right == 0)
+        return false;
+    display.frame = seen;
+    return true;
+}
+
+// The part of the usable area the inside of a window may take, within its frame.
+WindowSize roomForWindow(const SDL_Rect& usable) {
+    const Frame& f = display.frame;
+    return {usable.w - f.left - f.right, usable.h - f.top - f.bottom};
+}
+
+// A window of the design size when that fits the usable area with the window's frame, else the
+// largest of the same shape that does, in the middle of that area.
+void placeWindow(int width, int height) {
+    const Frame& f = display.frame;
+    const SDL_Rect usable = usableArea();
+    const WindowSize room = roomForWindow(usable);
+    const WindowSize size = fittingWindowSize({width, height}, room);
+    SDL_SetWindowSize(display.window, size.width, size.height);
+    if (room.width <= 0 || room.height <= 0) return;
+    SDL_SetWindowPosition(display.window, usable.x + f.left + std::max(0, room.width - size.width) / 2,
+                          usable.y + f.top + std::max(0, room.height - size.height) / 2);
+}
+
+// The player may resize and maximise the window; the picture stays letterboxed.
+void showWindowed(int width, int height) {
+    SDL_SetWindowFullscreen(display.window, 0);
+    SDL_SetWindowBordered(display.window, SDL_TRUE);
+    display.framesToRefit = noteFrame() ? 0 : 120;
+    placeWindow(width, height);
+}
+
+// A window placed before the window manager had framed it (just opened, or just out of full
+// screen) may sit too large or too low for its title bar: it is placed again, once, when the
+// frame shows.
+void refitOnceFramed() {
+    if (display.framesToRefit <= 0 || display.fullscreen) return;
+    --display.framesToRefit;
+    if (!noteFrame()) return;
+    display.framesToRefit = 0;
+    placeWindow(display.requestedWidth, display.requestedHeight);
+}
+
+// Full screen covers the whole display. The window first becomes a borderless one as large as
+// the display: without a window manager nobody answers the full-screen request, and the picture
+// would be letterboxed for a screen the window does not cover.
+void showFullscreen() {
+    noteFrame();
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(displayIndex(), &bounds) == 0) {
+        SDL_SetWindowBordered(display.window, SDL_FALSE);
+        SDL_SetWindowPosition(display.window, bounds.x, bounds.y);
+        SDL_SetWindowSize(display.window, bounds.w, bounds.h);
+    }
+    SDL_SetWindowFullscreen(display.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void showMode(int width, int height) {
+    if (display.fullscreen)
+        showFullscreen();
+    else
+        showWindowed(width, height);
+}
+
 bool createWindowAndRenderer(int width, int height) {
-    Uint32 flags = SDL_WINDOW_SHOWN | (display.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const WindowSize size = fittingWindowSize({width, height}, roomForWindow(usableArea()));
     display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      width, height, flags);
+                                      size.width, size.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!display.window) {
         debugLog(std::string("Cannot open the window : ") + SDL_GetError());
         return false;
@@ -72,16 +166,6 @@ bool createWindowAndRenderer(int width, int height) {
     display.software =
         SDL_GetRendererInfo(display.renderer, &info) == 0 && std::string(info.name) == "software";
     return true;
-}
-
-void switchMode(int width, int height) {
-    if (display.fullscreen) {
-        SDL_SetWindowFullscreen(display.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    } else {
-        SDL_SetWindowFullscreen(display.window, 0);
-        SDL_SetWindowSize(display.window, width, height);
-        SDL_SetWindowPosition(display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
 }
 
 // Sleeps away what is left of the frame period; with vsync the wait is usually already spent.
@@ -130,7 +214,7 @@ bool openDisplay(int width, int height, int depth, int hz) {
     display.requestedHeight = height;
     display.framePeriodMs = 1000.0 / (hz > 0 ? hz : 60);
     if (display.window) {
-        switchMode(width, height);
+        showMode(width, height);
         return true;
     }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -138,6 +222,7 @@ bool openDisplay(int width, int height, int depth, int hz) {
         return false;
     }
     if (!createWindowAndRenderer(width, height)) return false;
+    showMode(width, height);
     setVirtualResolution(display.virtualWidth, display.virtualHeight);
     display.nextFrameMs = preciseNowMs() + display.framePeriodMs;
     return true;
@@ -234,6 +319,7 @@ void cls() {
 
 void flip() {
     if (display.renderer) SDL_RenderPresent(display.renderer);
+    if (display.window) refitOnceFramed();
     ++display.frames;
     evictUnusedText();
     paceFrame();

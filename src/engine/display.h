@@ -4,9 +4,12 @@
 
 namespace engine {
 
-// Opens the window: depth 0 windowed, 32 full-screen desktop. The drawing surface is the
-// virtual resolution, letterboxed onto the window. Frames are paced by vsync where the
-// renderer offers it, else by sleeping to hz. Calling it again switches the mode in place.
+// Opens the window: depth 0 windowed, 32 full-screen desktop. A window is width x height when
+// that fits the desktop's usable area with its frame, else the largest size of that shape that
+// does; the player may resize and maximise it. Full screen covers the whole display, with or
+// without a window manager. The drawing surface is the virtual resolution, letterboxed onto the
+// window, and the mouse reads in its units. Frames are paced by vsync where the renderer offers
+// it, else by sleeping to hz. Calling it again switches the mode in place.
 bool openDisplay(int width, int height, int depth, int hz);
 void closeDisplay();
 bool displayOpen();

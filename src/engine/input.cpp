@@ -24,6 +24,9 @@ struct InputState {
     std::array<int, kButtonCount> buttonHits{};
     std::array<bool, kKeyCount> keyDown{};
     std::array<int, kKeyCount> keyHits{};
+    // Presses of each key made while an Alt key was held, counted when the press arrives, so a
+    // shortcut is one press whatever was pressed before it and however briefly.
+    std::array<int, kKeyCount> altKeyHits{};
     std::deque<int> chars;
     bool terminate = false;
     bool suspended = false;
@@ -98,9 +101,16 @@ void pushChar(int codePoint) {
     if (input.chars.size() < kCharQueueSize) input.chars.push_back(codePoint);
 }
 
+bool altHeld() {
+    return input.keyDown[KEY_LALT] || input.keyDown[KEY_RALT];
+}
+
 void setKey(int key, bool down) {
     if (key <= 0 || key >= kKeyCount) return;
-    if (down && !input.keyDown[key]) ++input.keyHits[key];
+    if (down && !input.keyDown[key]) {
+        ++input.keyHits[key];
+        if (altHeld()) ++input.altKeyHits[key];
+    }
     input.keyDown[key] = down;
 }
 
@@ -242,6 +252,11 @@ int keyHit(int key) {
     return takeCount(input.keyHits[key]);
 }
 
+int keyHitWithAlt(int key) {
+    if (key <= 0 || key >= kKeyCount) return 0;
+    return takeCount(input.altKeyHits[key]);
+}
+
 int getChar() {
     if (input.chars.empty()) return 0;
     int codePoint = input.chars.front();
@@ -251,6 +266,7 @@ int getChar() {
 
 void flushKeys() {
     input.keyHits.fill(0);
+    input.altKeyHits.fill(0);
     input.chars.clear();
 }
 

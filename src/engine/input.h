@@ -35,6 +35,8 @@ int mouseHit(int button);   // presses since the last query, cleared by it
 
 bool keyDown(int key);
 int keyHit(int key); // hits since the last query, cleared by it
+// Hits of the key made while either Alt key was held, since the last query, cleared by it.
+int keyHitWithAlt(int key);
 // Next typed character (code point; 8, 13, 27 for Backspace, Enter, Escape); 0 when none.
 int getChar();
 void flushKeys();

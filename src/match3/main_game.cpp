@@ -27,13 +27,16 @@ constexpr int keyF2 = 113;
 void TMainGame::SetData(const LevelPtr& newLevel, std::shared_ptr<BoardPlayer> newPlayer) {
     level = newLevel;
     player = std::move(newPlayer);
-    // The hovered and picked cells and the swaps belong to the board being replaced.
+    // The hovered and picked cells, the hints and the swaps belong to the board being replaced.
     over = nullptr;
     picked = nullptr;
+    hint = nullptr;
+    tempHint = nullptr;
     holded = 0;
     pairsList.clear();
     // Bombs in flight aim at cells and chips of the board being replaced.
     bombList.clear();
+    earningsPaid = false;
     CountTiles();
 }
 
@@ -96,7 +99,9 @@ void TMainGame::_updateTilesOver() {
     tilesCount = 0;
     for (auto& cell : level->tiles) {
         if (cell->update() == 1) over = cell.get();
-        if (cell->isHappening()) nothingHappens = 0;
+        // A board still refilling is not at rest either: right after a shuffle every cell is
+        // empty, and the check for moves waits for the new chips.
+        if (cell->isHappening() || cell->awaitsChip()) nothingHappens = 0;
         if (cell->id > TTile::KIND_PLAIN) tilesCount += 1;
     }
     if (cheatsEnabled) debugKeys();

@@ -66,6 +66,8 @@ class TMainGame : public TEkran {
     HintPtr tempHint;
     CaptionPtr actCaption;
     engine::FontPtr font1, cashFont, font3, font4;
+    // The word before the level number on the top panel.
+    std::string txtLevel;
     int timeCash = 0, timeTile = 0, timeTime = 0, timeCounter = 0;
     float perCash = 0, perTile = 0, perTime = 0, perCounter = 0;
 
@@ -175,6 +177,11 @@ class TMainGame : public TEkran {
     std::string CountTimeString() const;
     std::string CountProfileCashString() const;
     void Win();
+    // Pays the won level's score and time bonus into the player's cash, once per level: the
+    // summary pays as it opens, or a close of the window before then.
+    void payLevelEarnings();
+    // The screen the quest goes on to once the won level's summary has closed.
+    int screenAfterWin() const;
     // The in-game menu (the options screen over the level); it may end the level.
     void goMenu();
     HintPtr FindHint();
@@ -206,10 +213,17 @@ class TMainGame : public TEkran {
     bool payArmedPowerUp(int n);
     void showLevelTutorials();
     void walkMatching(const TTile* cell, int dr, int dc, std::vector<TChip*>& line) const;
+    // True when exchanging the two cells' chips would make a line of three or more.
+    bool swapMakesLine(TTile& cell1, TTile& cell2);
+    // A hint whose arrows point from one cell to the other.
+    static HintPtr hintBetween(TTile* cell1, TTile* cell2);
+    // A bomb or lightning chip the player can pick and fire with a click, or null.
+    HintPtr powerUpChipToFire();
     void drawStraightPiece(const TTile& cell, int side, int nr, int nc, bool cornerA, bool cornerB);
     void debugKeys();
     void loopKeys();
     // True once the level is finished: no gold left, every collect count reached, board at rest.
     bool levelDone() const { return tilesFree == 1 && gemsFree == 1 && nothingHappens == 1; }
+    bool earningsPaid = false;
     std::vector<TChip*> vertical, horizontal, matched;
 };

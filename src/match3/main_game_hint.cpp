@@ -17,24 +17,42 @@ HintPtr TMainGame::FindHint() {
     return nullptr;
 }
 
+// Only swaps the player can make count, so a hint never points at a chip that cannot move and
+// a board whose lines all need a chained or chest chip is shuffled. Swapping a bomb or lightning
+// chip fires it, whatever its neighbour.
 HintPtr TMainGame::FindHint_Move(int r1, int c1, int r2, int c2) {
     if (!level->inside(r1, c1) || !level->inside(r2, c2)) return nullptr;
     TTile* cell1 = level->tileAt(r1, c1);
     TTile* cell2 = level->tileAt(r2, c2);
+    if (!cell1->holdsMovableChip() || !cell2->holdsMovableChip()) return nullptr;
+    const bool firesPowerUp = cell1->chip->isPowerUp() || cell2->chip->isPowerUp();
+    if (!firesPowerUp && !swapMakesLine(*cell1, *cell2)) return nullptr;
+    return hintBetween(cell1, cell2);
+}
+
+bool TMainGame::swapMakesLine(TTile& cell1, TTile& cell2) {
     // Only the cells' chip fields are exchanged for the test; the chips keep their own links.
-    std::swap(cell1->chip, cell2->chip);
-    bool lineFound = false;
-    if (cell1->chip && cell2->chip) {
-        lineFound = CheckMatch(cell1).size() > 2;
-        if (!lineFound) lineFound = CheckMatch(cell2).size() > 2;
-    }
-    std::swap(cell1->chip, cell2->chip);
-    if (!lineFound) return nullptr;
+    std::swap(cell1.chip, cell2.chip);
+    const bool lineFound = CheckMatch(&cell1).size() > 2 || CheckMatch(&cell2).size() > 2;
+    std::swap(cell1.chip, cell2.chip);
+    return lineFound;
+}
+
+HintPtr TMainGame::hintBetween(TTile* cell1, TTile* cell2) {
     auto found = std::make_shared<THint>();
     found->tile1 = cell1;
     found->tile2 = cell2;
     found->CountPositions();
     return found;
+}
+
+// A bomb or lightning chip the player can pick is a move even when no neighbour can be swapped
+// with it: picking it and pressing again fires it.
+HintPtr TMainGame::powerUpChipToFire() {
+    if (!level) return nullptr;
+    for (auto& cell : level->tiles)
+        if (cell->holdsMovableChip() && cell->chip->isPowerUp()) return hintBetween(cell.get(), cell.get());
+    return nullptr;
 }
 
 void TMainGame::ResetHint() {
@@ -49,6 +67,7 @@ void TMainGame::_updateHint() {
 
 void TMainGame::CHECK_MOVES() {
     if (!tempHint) tempHint = FindHint();
+    if (!tempHint) tempHint = powerUpChipToFire();
     if (!tempHint) Shuffle();
 }
 

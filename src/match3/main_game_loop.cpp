@@ -7,6 +7,7 @@
 #include "core/screen_code.h"
 #include "core/system_step.h"
 #include "datafile/text_style.h"
+#include "datafile/txt_file.h"
 #include "effects/caption.h"
 #include "effects/fantom.h"
 #include "effects/flying_chest.h"
@@ -66,6 +67,7 @@ void TMainGame::setup() {
     font3 = engine::loadFont(fontPath, 18);
     font4 = engine::loadFont(fontPath, 20);
     cashFont = engine::loadFont(fontPath, 20);
+    txtLevel = getTextLine(loadTextFile(gameDir + "txt/#LANG#/game.txt"), 4);
     gui = loadGui(gameDir + "gfx/gui/mainGame/" + language + "/mainGame.gui");
     _setupPowerUps();
     _setupBackgroundsUrls();
@@ -83,7 +85,10 @@ int TMainGame::mainLoop() {
     while (!fadedOut()) {
         frameStep();
         if (mouse.leftPressed != 0 && hint) hint->da = 0;
-        if (state == STATE_NORMAL && gui && gui->clickedItem("MENU")) goMenu();
+        // Escape opens the in-game menu as the MENU button does; a press during the intro or the
+        // win is let go.
+        const bool escapePressed = engine::keyHit(engine::KEY_ESCAPE) > 0;
+        if (state == STATE_NORMAL && (escapePressed || (gui && gui->clickedItem("MENU")))) goMenu();
         loopKeys();
     }
     return wynik;
@@ -133,6 +138,7 @@ void TMainGame::_prepareSelf() {
     pairsList.clear();
     hint = nullptr;
     tempHint = nullptr;
+    earningsPaid = false;
 }
 
 void TMainGame::_prepareBegin() {
@@ -243,7 +249,19 @@ void TMainGame::_update_STATE_Win() {
     actCaption = nullptr;
     fade = 1;
     dFade = 1;
-    wynik = levelNumber() == 100 ? SCREEN_PUZZLE : QUEST_NEXT_LEVEL;
+    wynik = screenAfterWin();
+}
+
+int TMainGame::screenAfterWin() const {
+    return levelNumber() == 100 ? SCREEN_PUZZLE : QUEST_NEXT_LEVEL;
+}
+
+void TMainGame::payLevelEarnings() {
+    if (earningsPaid || !level) return;
+    earningsPaid = true;
+    // The matches already paid their points one by one during play; the level's whole score is
+    // paid once more, with the time bonus.
+    if (player) player->addCash(level->score + level->CountTimeBonus());
 }
 
 void TMainGame::_updateCaptions() {
@@ -290,6 +308,7 @@ void TMainGame::_drawPanel() {
     engine::setFont(font1);
     centred(std::to_string(tilesCount), 140);
     centred(CountTimeString(), 270);
+    centred(txtLevel + " " + std::to_string(levelNumber()), 764);
     engine::setFont(cashFont);
     centred(CountProfileCashString(), 942);
     _drawCounters();
@@ -309,8 +328,9 @@ void TMainGame::_drawCounters() {
         engine::setAlpha(entry->collectA * 0.5 + 0.5);
         engine::drawImage(entry->img, x, 28 + offset);
         if (entry->Collect == 0) continue;
+        // Warm light digits with a dark outline read clearly on the tray's dark violet.
         const std::string text = std::to_string(entry->Collect);
-        _drawMyText(text, x - engine::textWidth(text) / 2, static_cast<int>(49 + offset), 200, 0, 200);
+        _drawMyText(text, x - engine::textWidth(text) / 2, static_cast<int>(49 + offset), 255, 236, 170);
     }
     engine::setAlpha(1);
 }

@@ -184,6 +184,14 @@ int TTile::CheckMatch() {
     return 1;
 }
 
+int TTile::awaitsChip() const {
+    if (!isFree() || !level) return 0;
+    if (isCreator) return level->availableChips.empty() ? 0 : 1;
+    if (r == 0) return 0;
+    const TTile* above = level->tileAt(r - 1, c);
+    return above->chip && above->chip->CanMove() ? 1 : 0;
+}
+
 int TTile::CheckFall() {
     if (!chip || !level || r >= level->rows - 1) return 0;
     return chip->CanMove() && level->tileAt(r + 1, c)->isFree();

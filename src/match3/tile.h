@@ -74,6 +74,12 @@ class TTile : public TFantomCell {
     void GeneratePowerUp_DeleteChipType();
     int isFree() const { return chip == nullptr && id != KIND_NONE; }
     int isHappening() const { return chip ? chip->isHappening() : 0; }
+    // An open cell without a chip that the refill is about to fill: a creator cell of a level
+    // with chips to make, or a cell under a chip that is free to fall into it.
+    int awaitsChip() const;
+    // The player may pick the chip on this cell and swap it: there is one, and neither a chain
+    // nor a chest holds it.
+    int holdsMovableChip() const { return chip != nullptr && chain == 0 && chest == 0; }
 
     void fantomPosition(float& x, float& y) const override;
     std::array<engine::ImagePtr, 4> fantomLayers() const override;

@@ -68,9 +68,7 @@ void TLevelSummary::_prepareInfo() {
     const auto& level = game->level;
     const int bonus = level ? level->CountTimeBonus() : 0;
     const int score = level ? level->score : 0;
-    // The matches already paid their points one by one during play; the summary pays the
-    // level's whole score once more, with the time bonus.
-    if (game->player) game->player->addCash(score + bonus);
+    game->payLevelEarnings();
     const ResultRow rows[] = {{&txtTimeBonus, bonus, 500, 300, false},
                               {&txtTiles, level ? level->tilesAtStart : 0, 750, 350, false},
                               {&txtScore, score, 1000, 400, false},

@@ -18,6 +18,7 @@
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/files.h"
+#include "engine/input.h"
 #include "engine/maths.h"
 #include "gui/gui.h"
 #include "screens/tutorial.h"
@@ -25,6 +26,18 @@
 namespace {
 
 constexpr int volumeSteps = 10;
+
+// The panel's own drawing once it is up, in design pixels. The layout file puts the volume
+// buttons and the check boxes on the same rows, and the generator draws the bar slots under the
+// bars. Each volume caption sits just above its row, clear of the row above it.
+constexpr float barLeft = 407;
+constexpr float soundCaptionTop = 202, soundBarTop = 262;
+constexpr float musicCaptionTop = 312, musicBarTop = 372;
+// The switch captions beside their check boxes (rows centred on y 466 and 522): the letters of a
+// 30 pixel line run from 3 to 27 pixels below its top, so its top lies 15 pixels above the row's
+// middle.
+constexpr float switchCaptionLeft = 424;
+constexpr float fullscreenCaptionTop = 451, cursorCaptionTop = 507;
 
 // Centred on x 512, the half width truncated.
 void drawCentred(const std::string& text, float y) {
@@ -36,9 +49,9 @@ void drawVolumeBar(float fraction, float y) {
     // A negative volume from an edited settings file draws an empty bar.
     const float level = fraction > 0 ? fraction : 0;
     engine::setColor(0, 0, 0);
-    engine::drawRect(400, y, 210 * level, 16);
+    engine::drawRect(barLeft, y, 210 * level, 16);
     engine::setColor(7, 255, 182);
-    engine::drawRect(401, y + 1, 208 * level, 14);
+    engine::drawRect(barLeft + 1, y + 1, 208 * level, 14);
 }
 
 } // namespace
@@ -173,11 +186,11 @@ void TOptions::_drawPanel() {
     engine::drawImage(panel, 512, panelHeight() + 768 - panelHeight() * shown());
     setTextStyle(shadowTextStyle);
     engine::setFont(font1);
-    drawCentred(txtSound, 190 + CountY() - 5);
-    drawCentred(txtMusic, 260 + CountY() - 5);
+    drawCentred(txtSound, soundCaptionTop + CountY());
+    drawCentred(txtMusic, musicCaptionTop + CountY());
     engine::setFont(font3);
-    drawStyledText(txtDisplay, 490, 342 + CountY() - 5);
-    drawStyledText(txtCustomCursor, 490, 382 + CountY() - 5);
+    drawStyledText(txtDisplay, switchCaptionLeft, fullscreenCaptionTop + CountY());
+    drawStyledText(txtCustomCursor, switchCaptionLeft, cursorCaptionTop + CountY());
 }
 
 void TOptions::_drawSettings() {
@@ -185,8 +198,8 @@ void TOptions::_drawSettings() {
     engine::setRotation(0);
     engine::setScale(1, 1);
     engine::setBlend(engine::BLEND_ALPHA);
-    drawVolumeBar(CountSoundVol(), 238 + CountY());
-    drawVolumeBar(CountMusicVol(), 308 + CountY());
+    drawVolumeBar(CountSoundVol(), soundBarTop + CountY());
+    drawVolumeBar(CountMusicVol(), musicBarTop + CountY());
     engine::setColor(255, 255, 255);
 }
 
@@ -237,12 +250,16 @@ void TOptions::prepare() {
     if (sound) sound->playMySound("moveUp");
 }
 
+void TOptions::closePanel() {
+    dShowPer = 0;
+    if (sound) sound->playMySound("moveDown");
+}
+
 void TOptions::handleClicks() {
+    // Escape closes the panel as OK does.
+    if (engine::keyHit(engine::KEY_ESCAPE) > 0) closePanel();
     if (!gui) return;
-    if (gui->clickedItem("OK")) {
-        dShowPer = 0;
-        if (sound) sound->playMySound("moveDown");
-    }
+    if (gui->clickedItem("OK")) closePanel();
     if (gui->clickedItem("MENU")) goMenu();
     if (gui->clickedItem("HELP")) goHelp();
     if (gui->clickedItem("MAP")) goMap();

@@ -92,6 +92,8 @@ class TOptions : public TEkran {
     void publishSettings();
     // The buttons the caller may use, and the switches that show the settings' state.
     void updateButtonStates();
+    // Slides the panel away (OK or Escape).
+    void closePanel();
     void handleClicks();
     bool finished() const;
     float panelHeight() const;

@@ -82,6 +82,13 @@ int Control::CHECK_AfterMap() {
     return SCREEN_GAME;
 }
 
+void Control::finishWonLevel() {
+    if (where != SCREEN_GAME || !mainGame || mainGame->state != TMainGame::STATE_WIN) return;
+    mainGame->payLevelEarnings();
+    if (!currentProfile || mainGame->screenAfterWin() != QUEST_NEXT_LEVEL) return;
+    if (currentProfile->QUEST_NextLevel() == SCREEN_MAP) currentProfile->actScreen = SCREEN_MAP;
+}
+
 // Stands in for the screens not built yet, so the quest stays playable meanwhile and nothing
 // ends the program: the jigsaw leads back to the main menu.
 int Control::interimQuestRoute(int) {

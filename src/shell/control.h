@@ -31,6 +31,11 @@ class Control {
     // The code to use after the map: the story screen at the story levels, else the game.
     static int CHECK_AfterMap();
 
+    // Before a close saves the game: a level won on the board is finished as the summary and the
+    // main loop would finish it. Its earnings are paid (once) and the quest moves past it to the
+    // map, so the next start neither plays nor pays the same board again.
+    static void finishWonLevel();
+
     // Stand-in for the screens not built yet: returns where the quest goes on instead.
     static int interimQuestRoute(int code);
 

@@ -127,6 +127,10 @@ void connectScreens() {
         options->SaveSettings();
         profileManager->saveProfiles();
     };
+    shellHooks().saveOnClose = [] {
+        Control::finishWonLevel();
+        saveAll();
+    };
     mainGame->openMenu = [](TEkran& game) {
         options->fade = 0;
         options->dFade = 0;

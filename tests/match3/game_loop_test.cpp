@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include "board_fixture.h"
@@ -168,29 +169,93 @@ TEST_F(GameLoop, AHintAppearsSixSecondsAfterTheLastSwapAndNotBefore) {
     EXPECT_GE(game->hintTime, engine::millisecs() + 5900);
 }
 
-TEST_F(GameLoop, OnlyABoardWithoutAnyMoveIsShuffled) {
+// Only swaps the player can make count as moves: chips on chained or chest cells stay put, while
+// a bomb or lightning chip the player can pick always counts (a swap or a click fires it).
+TEST_F(GameLoop, OnlyABoardWithoutAMoveThePlayerCanMakeIsShuffled) {
     struct Case {
         const char* what;
-        std::vector<std::string> chips, chains;
+        std::vector<std::string> chips, chains, chests;
         bool shuffled;
     };
     const Case cases[] = {
-        {"no move", {"1212", "3434"}, {}, true},
-        {"the only move moves a chained chip", {"1121", "3434"}, {"0001", "0000"}, false},
-        {"a plain move", {"1121", "3434"}, {}, false},
+        {"no move", {"1212", "3434"}, {}, {}, true},
+        {"a plain move", {"1121", "3434"}, {}, {}, false},
+        {"the only move moves a chained chip", {"1121", "3434"}, {"0001", "0000"}, {}, true},
+        {"the only move moves a chip under a chest", {"1121", "3434"}, {}, {"0001", "0000"}, true},
+        {"a free chip lines up with a chained one", {"1121", "3434"}, {"1000", "0000"}, {}, false},
+        {"a bomb chip to swap", {"1212", "34B4"}, {}, {}, false},
+        {"a lightning chip held by a chain", {"1212", "34L4"}, {"0000", "0010"}, {}, true},
+        {"a bomb chip with no neighbour to swap, fired by a click",
+         {"1212", "34B4"},
+         {"0010", "0101"},
+         {},
+         false},
     };
     for (const auto& test : cases) {
         sounds.clear();
         BoardText board;
         board.chips = test.chips;
         board.chains = test.chains;
+        board.chests = test.chests;
         board.cells = {"1112", "1111"};
         load(board);
         step();
         EXPECT_EQ(count("shuffle"), test.shuffled ? 1 : 0) << test.what;
         EXPECT_EQ(cell(1, 0)->chip == nullptr, test.shuffled) << test.what;
-        EXPECT_EQ(game->tempHint != nullptr, !test.shuffled) << test.what;
+        ASSERT_EQ(game->tempHint != nullptr, !test.shuffled) << test.what;
+        if (test.shuffled) continue;
+        EXPECT_TRUE(game->tempHint->tile1->holdsMovableChip()) << test.what;
+        EXPECT_TRUE(game->tempHint->tile2->holdsMovableChip()) << test.what;
     }
+}
+
+// Right after a shuffle the board is empty; the check for moves waits until the creators and
+// the falls have filled it again instead of shuffling the new chips away frame after frame.
+TEST_F(GameLoop, AShuffledBoardIsRefilledBeforeItIsCheckedAgain) {
+    BoardText board;
+    board.chips = {"1212", "3434", "5656"};
+    board.cells = {"1112", "1111", "1111"};
+    load(board);
+    step();
+    ASSERT_EQ(count("shuffle"), 1);
+    int frames = 0;
+    const auto anyCellEmpty = [&] {
+        return std::any_of(game->level->tiles.begin(), game->level->tiles.end(),
+                           [](const TilePtr& tile) { return tile->isFree() != 0; });
+    };
+    while (anyCellEmpty() && frames < 600) {
+        step();
+        ++frames;
+        EXPECT_EQ(count("shuffle"), 1) << "shuffled again at frame " << frames << " of the refill";
+    }
+    EXPECT_FALSE(anyCellEmpty());
+    EXPECT_GT(frames, 3) << "the three rows came in one after another";
+}
+
+// Level 12's trouble on the game's own run loop: the only line needs the chip under a chest.
+// The board is shuffled once it rests after the intro, and no hint ever points at a chip the
+// player cannot move.
+TEST_F(GameLoop, OnTheRunLoopABoardWhoseOnlyLineNeedsAChestChipIsShuffledAndHintsOnlyMovableChips) {
+    BoardText board;
+    board.chips = {"1121", "3434"};
+    board.chests = {"0001", "0000"};
+    board.available = "1 2 3 4";
+    board.toCollect = "99 99 99 99"; // the level goes on
+    load(board);
+    int hintsSeen = 0, hintsAtImmovableChips = 0;
+    HintPtr lastHint;
+    harness.onFrame([&](long) {
+        if (!game->hint || game->hint == lastHint) return; // each hint once, as it appears
+        lastHint = game->hint;
+        ++hintsSeen;
+        if (!game->hint->tile1->holdsMovableChip() || !game->hint->tile2->holdsMovableChip())
+            ++hintsAtImmovableChips;
+    });
+    harness.at(1500).end();
+    harness.run([&] { game->mainLoop(); });
+    EXPECT_GE(count("shuffle"), 1);
+    EXPECT_GT(hintsSeen, 0);
+    EXPECT_EQ(hintsAtImmovableChips, 0);
 }
 
 TEST(GameRules, TheTimeBonusFallsByWholeMinutes) {

@@ -25,6 +25,8 @@ class LevelSummaryTest : public FrontDoorTest {
 
 TEST_F(LevelSummaryTest, TheSummaryPaysScoreAndTimeBonusOnceEvenWhenClosedAtOnce) {
     for (long okAt : {2L, 120L}) {
+        // The level is handed to the board anew: another win of it.
+        mainGame->SetData(mainGame->level, player);
         mainGame->actCaption = CreateCaption(1, 512, 400, 1, 0);
         const CaptionPtr victory = mainGame->actCaption;
         CaptionPtr captionDuring;
@@ -38,7 +40,11 @@ TEST_F(LevelSummaryTest, TheSummaryPaysScoreAndTimeBonusOnceEvenWhenClosedAtOnce
         EXPECT_FALSE(mainGame->actCaption);
         EXPECT_EQ(levelSummary->fade, 1.0f);
     }
-    EXPECT_EQ(player->cash, 1000 + 2 * 2345) << "each summary paid once";
+    EXPECT_EQ(player->cash, 1000 + 2 * 2345) << "each win paid once";
+    // A second summary over the same win pays nothing more.
+    clickAt(h.frame() + 2, levelSummary->gui, "OK");
+    h.run([&] { levelSummary->mainloop(*mainGame); });
+    EXPECT_EQ(player->cash, 1000 + 2 * 2345);
 }
 
 TEST_F(LevelSummaryTest, TheResultLinesGlitterInOneAfterAnother) {

@@ -112,10 +112,10 @@ TEST_F(OptionsPanelTest, AVolumeOfTwentyDrawsABarTwiceTheFullWidthAndStays) {
     writeUserFile("Data/settings.txt", "settings {\n\tsoundVolume = 20\n\tmusicVolume = 10\n}\n");
     options->LoadSettings();
     h.at(shownFrame).call([&] {
-        EXPECT_EQ(h.pixel(815, 245), barColour);
-        EXPECT_NE(h.pixel(819, 245), barColour);
-        EXPECT_EQ(h.pixel(607, 315), barColour);
-        EXPECT_NE(h.pixel(612, 315), barColour);
+        EXPECT_EQ(h.pixel(822, 269), barColour);
+        EXPECT_NE(h.pixel(826, 269), barColour);
+        EXPECT_EQ(h.pixel(614, 379), barColour);
+        EXPECT_NE(h.pixel(619, 379), barColour);
     });
     h.at(shownFrame).click(okButton[0], okButton[1]);
     openOver(*mainGame);

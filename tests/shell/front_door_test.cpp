@@ -7,6 +7,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "gui/gui.h"
+#include "match3/level.h"
 #include "match3/main_game.h"
 #include "screens/continue_quest.h"
 #include "screens/level_summary.h"
@@ -62,7 +63,38 @@ class FrontDoor : public ::testing::Test {
         return h.userDir() + "/Profiles/" + (currentProfile ? currentProfile->GetMyId() : "") +
                "/profile.dat";
     }
+    std::string savedLevelFile() const {
+        return h.userDir() + "/Profiles/" + currentProfile->GetMyId() + "/level.txt";
+    }
+
+    static bool playingLevel(int n) {
+        return lastScreen == "mainGame" && mainGame->state == TMainGame::STATE_NORMAL &&
+               currentProfile->questLevelId == n;
+    }
+    static bool boardAtRest() { return mainGame->nothingHappens == 1 && mainGame->pairsList.empty(); }
+
+    // From the menu through the map onto level 1.
+    void startLevelOne() {
+        clickWhen(
+            "menu", menuReady, [] { return mainMenu->gui; }, "START");
+        sqtest::continueOnTheMap(script, "map before level 1");
+    }
+
+    // Level 1 won at once with the debug key W.
+    void winLevelOne() {
+        startLevelOne();
+        script.when(
+            "level 1", [] { return playingLevel(1); }, [&] { h.at(h.frame() + 1).key('W'); });
+    }
 };
+
+// The chip ids of a board, row by row (0 where a cell holds none).
+std::vector<int> chipIds(const TLevel& level) {
+    std::vector<int> ids;
+    for (const auto& tile : level.tiles)
+        ids.push_back(tile->chip ? tile->chip->id : 0);
+    return ids;
+}
 
 TEST_F(FrontDoor, TheFirstStartSavesTheStartProfileBeforeTheFirstMenuFrame) {
     bool savedAtFirstFrame = false;
@@ -223,6 +255,126 @@ TEST_F(FrontDoor, TheMenuButtonOpensTheOptionsOverAPausedLevel) {
     EXPECT_TRUE(script.finished()) << script.waitingFor();
     EXPECT_GE(secondsAtOpen, 0);
     EXPECT_EQ(secondsLater, secondsAtOpen) << "the clock stands while the menu is open";
+}
+
+// Closing the window mid-level keeps every coin the matches paid and the board as it stood: both
+// are on disk when the program has ended, written whole through the game's own saving.
+TEST_F(FrontDoor, ClosingTheWindowAfterAMatchKeepsTheCashAndTheBoardOnDisk) {
+    startLevelOne();
+    script.when(
+        "a move on level 1", [] { return playingLevel(1) && boardAtRest() && mainGame->tempHint; },
+        [&] {
+            const HintPtr move = mainGame->FindHint();
+            ASSERT_TRUE(move);
+            h.at(h.frame() + 1).click(move->tile1->drawX, move->tile1->drawY);
+            h.at(h.frame() + 4).click(move->tile2->drawX, move->tile2->drawY);
+        });
+    int cashAtClose = -1;
+    std::vector<int> boardAtClose;
+    script.when(
+        "the match paid and the board rests",
+        [] { return currentProfile->cash > 0 && playingLevel(1) && boardAtRest(); },
+        [&] {
+            cashAtClose = currentProfile->cash;
+            boardAtClose = chipIds(*mainGame->level);
+            h.at(h.frame() + 1).quit();
+        });
+    EXPECT_TRUE(runGame());
+    ASSERT_TRUE(script.finished()) << script.waitingFor();
+    EXPECT_GT(cashAtClose, 0);
+    EXPECT_NE(readFile(profileFile()).find("cash = " + std::to_string(cashAtClose)), std::string::npos)
+        << readFile(profileFile());
+    const auto saved = LoadLevel(savedLevelFile());
+    ASSERT_TRUE(saved && saved->hasCells());
+    EXPECT_EQ(chipIds(*saved), boardAtClose) << "the board on disk is the board at the close";
+}
+
+// A close right after a level was won, before its summary opened or while it shows, finishes the
+// level as the summary and the quest would: its earnings are paid exactly once and the quest waits
+// on the map at the next level, so the next start neither replays nor repays the won board.
+class ClosingAWonLevel : public FrontDoor, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClosingAWonLevel, PaysItOnceAndMovesTheQuestOn) {
+    const bool overTheSummary = GetParam();
+    winLevelOne();
+    int cashAtClose = -1;
+    script.when(
+        overTheSummary ? "the summary shows" : "the board vanishes",
+        [&] {
+            return mainGame->state == TMainGame::STATE_WIN && (!overTheSummary || levelSummary->showPer == 1);
+        },
+        [&] {
+            cashAtClose = currentProfile->cash;
+            h.at(h.frame() + 1).keyDown(engine::KEY_LALT);
+            h.at(h.frame() + 2).key(engine::KEY_F4);
+        });
+    EXPECT_TRUE(runGame());
+    ASSERT_TRUE(script.finished()) << script.waitingFor();
+    // Level 1 won within its first minute, no points scored: the time bonus of 5000.
+    EXPECT_EQ(cashAtClose, overTheSummary ? 5000 : 0);
+    const std::string saved = readFile(profileFile());
+    EXPECT_NE(saved.find("cash = 5000"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("level = 2"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("actScreen = 4"), std::string::npos) << "the quest resumes on the map " << saved;
+    const auto level2 = LoadLevel(h.gameDir() + "/data/levels/level-2.txt");
+    const auto onDisk = LoadLevel(savedLevelFile());
+    EXPECT_EQ(chipIds(*onDisk), chipIds(*level2)) << "the next level waits at its start";
+
+    sqtest::StateScript again(h);
+    again.clickElementWhen(
+        "menu after the restart", menuReady, [] { return mainMenu->gui; }, "START");
+    again.clickElementWhen(
+        "continue panel", [] { return continueQuest->showPer == 1; }, [] { return continueQuest->gui; },
+        "RESUME");
+    int levelOnTheMap = -1, cashOnTheMap = -1;
+    again.when("the map", sqtest::mapReady, [&] {
+        levelOnTheMap = currentProfile->questLevelId;
+        cashOnTheMap = currentProfile->cash;
+        engine::endProgram();
+    });
+    EXPECT_TRUE(runGame());
+    ASSERT_TRUE(again.finished()) << again.waitingFor();
+    EXPECT_EQ(levelOnTheMap, 2);
+    EXPECT_EQ(cashOnTheMap, 5000);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeforeOrOverTheSummary, ClosingAWonLevel, ::testing::Bool());
+
+// Escape on the level opens the options over it, as MENU does; Escape on the options closes them,
+// as OK does, and the level plays on.
+TEST_F(FrontDoor, EscapeOpensTheOptionsOverTheLevelAndEscapeClosesThem) {
+    startLevelOne();
+    script.when(
+        "level 1", [] { return playingLevel(1); }, [&] { h.at(h.frame() + 1).key(engine::KEY_ESCAPE); });
+    bool overTheLevel = false;
+    script.when(
+        "options up", [] { return options->showPer == 1; },
+        [&] {
+            overTheLevel = options->ekran == mainGame.get() && lastScreen == "mainGame";
+            h.at(h.frame() + 1).key(engine::KEY_ESCAPE);
+        });
+    long closedAt = 0;
+    int secondsAtClose = -1;
+    script.when(
+        "options gone", [] { return options->showPer == 0 && options->dShowPer == 0; },
+        [&] {
+            closedAt = h.frame();
+            secondsAtClose = mainGame->level->s;
+        });
+    int secondsLater = -1;
+    bool stillPlaying = false;
+    script.when(
+        "two seconds on", [&] { return h.frame() > closedAt + 120; },
+        [&] {
+            secondsLater = mainGame->level->s;
+            stillPlaying = playingLevel(1) && options->showPer == 0;
+            engine::endProgram();
+        });
+    EXPECT_TRUE(runGame());
+    ASSERT_TRUE(script.finished()) << script.waitingFor();
+    EXPECT_TRUE(overTheLevel);
+    EXPECT_TRUE(stillPlaying);
+    EXPECT_GE(secondsLater, secondsAtClose + 1) << "the clock runs again";
 }
 
 } // namespace

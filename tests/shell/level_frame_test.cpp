@@ -57,7 +57,7 @@ TEST(LevelFrame, LevelOneAtFrame300IsUnchanged) {
         Control::mainloop();
     }));
     ASSERT_FALSE(capture.empty()) << script.waitingFor();
-    EXPECT_EQ(pictureHash(capture), 8991376543869973214u) << capture;
+    EXPECT_EQ(pictureHash(capture), 2081792939814824684u) << capture;
 }
 
 } // namespace

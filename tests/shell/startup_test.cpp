@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,7 @@ TEST(StartUpTest, TheSplashComesFirstUnlessNoLogo) {
     EXPECT_EQ(noLogo, 0);
 }
 
-TEST(StartUpTest, ClosingTheWindowOrAltF4EndsAtOnceAndWritesNothing) {
+TEST(StartUpTest, ClosingTheWindowOrAltF4BeforeTheProfilesAreReadEndsWithoutWritingAnyProfile) {
     for (bool altF4 : {true, false}) {
         sqtest::Harness h(shellFixture());
         if (altF4) {
@@ -101,7 +102,8 @@ TEST(StartUpTest, ClosingTheWindowOrAltF4EndsAtOnceAndWritesNothing) {
         EXPECT_EQ(h.frame(), altF4 ? 11 : 10);
         EXPECT_EQ(loadingScreen->p, 0) << "the loading screen never ran";
         EXPECT_FALSE(h.logContains("where = "));
-        // Start-up writes the default settings; nothing else is written.
+        // Start-up writes the default settings and the close writes them again; no profile was
+        // read, so none is written.
         EXPECT_EQ(userFiles(h), (std::vector<std::string>{"Data", "Data/settings.txt", "Profiles"}));
     }
 }
@@ -123,6 +125,77 @@ TEST(StartUpTest, AltEnterTogglesTheDisplayMode) {
     EXPECT_FALSE(fullscreen[6]);
     EXPECT_FALSE(fullscreen[10]);
     EXPECT_TRUE(fullscreen[11]);
+}
+
+// One press of Alt+Enter switches the display once, whatever came before it: an Enter pressed
+// on its own earlier, an Alt+Enter tapped between two frames, or one held for several frames.
+TEST(StartUpTest, EachAltEnterPressSwitchesTheDisplayExactlyOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(sqtest::Harness&)> keys;
+        std::vector<long> switchedAt; // frames whose update switched the display
+    };
+    const Case cases[] = {
+        {"Enter, then Alt+Enter",
+         [](sqtest::Harness& h) {
+             h.at(5).key(engine::KEY_ENTER);
+             h.at(10).keyDown(engine::KEY_LALT);
+             h.at(12).key(engine::KEY_ENTER);
+             h.at(14).keyUp(engine::KEY_LALT);
+         },
+         {13}},
+        {"Alt+Enter held for several frames",
+         [](sqtest::Harness& h) {
+             h.at(5).keyDown(engine::KEY_RALT);
+             h.at(6).keyDown(engine::KEY_ENTER);
+             h.at(12).keyUp(engine::KEY_ENTER);
+             h.at(13).keyUp(engine::KEY_RALT);
+         },
+         {7}},
+        {"Alt+Enter tapped between two frames, then again",
+         [](sqtest::Harness& h) {
+             h.at(5)
+                 .keyDown(engine::KEY_LALT)
+                 .keyDown(engine::KEY_ENTER)
+                 .keyUp(engine::KEY_ENTER)
+                 .keyUp(engine::KEY_LALT);
+             h.at(10).keyDown(engine::KEY_LALT);
+             h.at(12).key(engine::KEY_ENTER);
+             h.at(14).keyUp(engine::KEY_LALT);
+         },
+         {6, 13}},
+        {"Enter, then Alt held alone",
+         [](sqtest::Harness& h) {
+             h.at(5).key(engine::KEY_ENTER);
+             h.at(10).keyDown(engine::KEY_LALT);
+             h.at(14).keyUp(engine::KEY_LALT);
+         }},
+    };
+    for (const Case& test : cases) {
+        sqtest::Harness h(shellFixture());
+        std::vector<long> switchedAt;
+        bool fullscreen = true; // the default settings open the display full-screen
+        h.onFrame([&](long frame) {
+            if (engine::isFullscreen() == fullscreen) return;
+            fullscreen = engine::isFullscreen();
+            switchedAt.push_back(frame);
+        });
+        test.keys(h);
+        h.at(20).end();
+        h.run([] { shell::startUp(); });
+        EXPECT_EQ(switchedAt, test.switchedAt) << test.what;
+    }
+}
+
+// F4 on its own and an Alt pressed later are no Alt+F4: the game goes on.
+TEST(StartUpTest, AnF4PressedAloneDoesNotEndTheGameWhenAltFollows) {
+    sqtest::Harness h(shellFixture());
+    h.at(5).key(engine::KEY_F4);
+    h.at(10).keyDown(engine::KEY_LALT);
+    h.at(14).keyUp(engine::KEY_LALT);
+    h.at(20).end();
+    h.run([] { shell::startUp(); });
+    EXPECT_EQ(h.frame(), 20);
 }
 
 TEST(StartUpTest, WhileTheWindowIsInactiveTheScreenWaitsWithoutAJump) {

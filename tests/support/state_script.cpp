@@ -1,12 +1,18 @@
 #include "support/state_script.h"
 
+#include <gtest/gtest.h>
+
 #include "gui/gui.h"
 
 namespace sqtest {
 
 std::pair<double, double> elementCentre(const std::shared_ptr<TGui>& gui, const std::string& id) {
     const auto object = gui ? gui->GetObject(id) : nullptr;
-    if (!object) return {-1, -1};
+    if (!object) {
+        // A test that clicks an element the layout lacks would wait for nothing to happen.
+        ADD_FAILURE() << "no element " << id << " on the layout";
+        return {-1, -1};
+    }
     return {object->dim.x + object->dim.w / 2, object->dim.y + object->dim.h / 2};
 }
 

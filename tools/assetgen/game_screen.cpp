@@ -58,9 +58,9 @@ void coinIcon(cairo_t* cr, double x, double y, double r) {
     }
 }
 
-// The top panel: texts go at x 140 (gold cells left), 270 (clock), 942 (coins)
-// on y 14 to 34; the collect counters hang in the tray around x 531, chips at
-// y 28 and their numbers from y 49.
+// The top panel: texts go at x 140 (gold cells left), 270 (clock), 764 (level
+// number), 942 (coins) on y 14 to 34; the collect counters hang in the tray
+// around x 531, chips at y 28 and their numbers from y 49.
 CanvasPtr topPanel() {
     auto c = std::make_shared<Canvas>(1024, 84);
     cairo_t* cr = c->cr();
@@ -103,6 +103,7 @@ CanvasPtr topPanel() {
     cairo_pattern_destroy(sheen);
     drawWell(cr, 88, 9, 96, 30, 15);
     drawWell(cr, 198, 9, 128, 30, 15);
+    drawWell(cr, 702, 9, 124, 30, 15);
     drawWell(cr, 866, 9, 152, 30, 15);
     drawWell(cr, 368, 4, 326, 68, 34);
     goldIcon(cr, 104, 24, 20);

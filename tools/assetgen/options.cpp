@@ -5,7 +5,8 @@
 
 // The options panel and its buttons. The panel rises from the bottom edge:
 // 520 x 650, its top at y 118 when shown; the volume bars are drawn by the
-// game at x 400 to 610, y 238 and 308.
+// game at x 407 to 617, y 262 and 372, between their buttons; the check boxes
+// stand on rows at y 466 and 522, the wide buttons on rows from y 576 and 640.
 
 namespace {
 
@@ -13,7 +14,7 @@ const std::string dir = "gfx/gui/options/";
 constexpr double panelLeft = 512 - 260, panelTop = 118;
 
 void barSlot(cairo_t* cr, double screenY) {
-    double x = 396 - panelLeft, y = screenY - 4 - panelTop;
+    double x = 403 - panelLeft, y = screenY - 4 - panelTop;
     roundedRect(cr, x, y, 218, 24, 6);
     cairo_set_source_rgba(cr, 0.02, 0.01, 0.06, 0.7);
     cairo_fill(cr);
@@ -27,15 +28,17 @@ CanvasPtr panel() {
     auto c = std::make_shared<Canvas>(520, 650);
     cairo_t* cr = c->cr();
     drawPanel(cr, 0, 0, 520, 690, 28); // runs past the lower edge: only the top corners are round
-    barSlot(cr, 238);
-    barSlot(cr, 308);
-    // Divider under the settings and a sun at the foot of the panel.
-    cairo_move_to(cr, 60, 310);
-    cairo_line_to(cr, 460, 310);
+    barSlot(cr, 262);
+    barSlot(cr, 372);
+    // Dividers between the volumes, the switches and the buttons, and a sun at the foot.
+    for (double screenY : {424.0, 558.0}) {
+        cairo_move_to(cr, 60, screenY - panelTop);
+        cairo_line_to(cr, 460, screenY - panelTop);
+    }
     cairo_set_source_rgba(cr, 1, 0.8, 0.4, 0.5);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    drawSunRise(cr, 260, 640, 1.0);
+    drawSunRise(cr, 260, 648, 0.85);
     return c;
 }
 

@@ -28,6 +28,7 @@ constexpr float dragPixels = 20;
 constexpr double gameStartMs = 1000;
 // A minute of frames in which every rest replaced the chips again.
 constexpr int maxShufflingFrames = 60 * 60;
+constexpr int notShuffling = -1;
 
 int emptyOpenCells(const TLevel& level) {
     int empty = 0;
@@ -168,12 +169,13 @@ class GameRun {
     void atRest(const PlayLimits& limits) {
         // No move found: the game has just replaced the chips.
         if (!game_.tempHint) {
-            result_.shuffles += shufflingFrames_ == 0;
-            result_.endlessShuffle = ++shufflingFrames_ > maxShufflingFrames;
+            result_.shuffles += 1;
+            if (shufflingSince_ == notShuffling) shufflingSince_ = result_.frames;
+            result_.endlessShuffle = result_.frames - shufflingSince_ > maxShufflingFrames;
             over_ = result_.endlessShuffle;
             return;
         }
-        shufflingFrames_ = 0;
+        shufflingSince_ = notShuffling;
         const auto moves = playableMoves(game_);
         result_.stuck = moves.empty();
         over_ = result_.stuck || result_.moves >= limits.moveCap;
@@ -217,7 +219,8 @@ class GameRun {
     std::minstd_rand choices_;
     std::deque<std::function<void()>> input_;
     PlayResult result_;
-    int shufflingFrames_ = 0;
+    // The frame of the first of the shuffles in a row, notShuffling after a rest with a move.
+    int shufflingSince_ = notShuffling;
     bool over_ = false;
 };
 

@@ -30,8 +30,8 @@ struct PlayLimits {
 struct PlayResult {
     bool won = false;
     // The board came to rest with a move the game counts (so it does not shuffle) but that no
-    // swap can make: only a chained or chested chip would complete it. A player without
-    // power-ups is stuck there for good.
+    // swap can make: only a bomb or lightning chip that no neighbour can be swapped with, which
+    // a click would fire and this player, swapping only, never does.
     bool stuck = false;
     int moves = 0;
     int frames = 0;
@@ -39,9 +39,9 @@ struct PlayResult {
     int clockSeconds = 0;
     // Gold cells still to clear when the game ended.
     int goldLeft = 0;
-    // Times the game replaced the chips for want of a move. The chips the creators bring in
-    // are tested at once and replaced again while they offer no move either; a level whose
-    // replacing went on for longer than a minute ends there (endless).
+    // Times the game replaced the chips for want of a move. The board is tested again once the
+    // creators have filled it; a level whose boards kept being replaced for longer than a minute
+    // ends there (endless).
     int shuffles = 0;
     bool endlessShuffle = false;
     // Rests at which the player chose a swap, and those of them with open cells left without a

@@ -51,7 +51,7 @@ void judgePlay(LevelReport& report) {
         report.remarks.push_back("the greedy player won " + share(greedy.won, greedy.games) + " games");
     if (greedy.stuck + report.random.stuck > 0)
         report.remarks.push_back(std::to_string(greedy.stuck + report.random.stuck) +
-                                 " games stuck: only chained or chested chips offered a move");
+                                 " games stuck: only a click on a power-up chip was left");
     if (greedy.endlessShuffles + report.random.endlessShuffles > 0)
         report.problems.push_back("the chips were replaced for a minute without end");
     if (greedy.mostEmptyCells > 0)
