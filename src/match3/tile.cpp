@@ -1,5 +1,7 @@
 #include "match3/tile.h"
 
+#include <algorithm>
+
 #include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
@@ -186,7 +188,11 @@ int TTile::CheckMatch() {
 
 int TTile::awaitsChip() const {
     if (!isFree() || !level) return 0;
-    if (isCreator) return level->availableChips.empty() ? 0 : 1;
+    // The refill walks the level's list of creators, so that list decides.
+    const auto& creators = level->creators;
+    const bool fedByCreator =
+        std::any_of(creators.begin(), creators.end(), [this](const TilePtr& cell) { return cell.get() == this; });
+    if (fedByCreator) return level->availableChips.empty() ? 0 : 1;
     if (r == 0) return 0;
     const TTile* above = level->tileAt(r - 1, c);
     return above->chip && above->chip->CanMove() ? 1 : 0;

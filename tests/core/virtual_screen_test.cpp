@@ -44,7 +44,7 @@ TEST_F(VirtualScreenTest, BordersCentreTheDesignAreaOnAWiderDisplay) {
 
 TEST_F(VirtualScreenTest, WholeScalesKeepWholeOffsets) {
     sqtest::Harness h;
-    engine::openDisplay(2100, 1600, 0, 60);
+    sqtest::Harness::resizeWindow(2100, 1600);
     setupVirtualScreen(1024, 768, 5);
     // The scale 2.05 becomes 2: the virtual area is 1050 x 800 with the design area in its middle.
     EXPECT_EQ(engine::virtualWidth(), 1050);

@@ -235,8 +235,7 @@ namespace {
 // A wider window letterboxes the design screen: 1280 x 720 shows it at 0.9375 from x = 80.
 TEST_P(Draw, ALetterboxedWindowKeepsDesignCoordinates) {
     sqtest::Harness h;
-    engine::openDisplay(1280, 720, 0, 60);
-    engine::pollEvents();
+    sqtest::Harness::resizeWindow(1280, 720);
     EXPECT_EQ(engine::graphicsWidth(), 1280);
     EXPECT_EQ(engine::graphicsHeight(), 720);
     auto image = sqtest::solidImage(100, 100, kWhite);
@@ -251,8 +250,7 @@ TEST_P(Draw, ALetterboxedWindowKeepsDesignCoordinates) {
     EXPECT_EQ(h.pixel(512, 384), Rgb(255, 255, 255));
     EXPECT_EQ(h.pixel(512, 384 - 58), Rgb(255, 255, 255)); // near a corner of the turned square
     EXPECT_EQ(h.pixel(512 - 60, 384 - 60), Rgb(0, 0, 0));
-    engine::openDisplay(1024, 768, 0, 60);
-    engine::pollEvents();
+    sqtest::Harness::resizeWindow(1024, 768);
 }
 
 } // namespace

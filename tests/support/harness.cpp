@@ -1,5 +1,6 @@
 #include "support/harness.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "engine/pixmap.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "engine/video.h"
 
 namespace fs = std::filesystem;
 
@@ -226,6 +228,11 @@ Rgb Harness::pixel(int x, int y) const {
     unsigned int argb = engine::framePixel(x, y);
     return {static_cast<int>(argb >> 16 & 0xff), static_cast<int>(argb >> 8 & 0xff),
             static_cast<int>(argb & 0xff)};
+}
+
+void Harness::resizeWindow(int width, int height) {
+    SDL_SetWindowSize(engine::video::window(), width, height);
+    engine::pollEvents();
 }
 
 std::string Harness::capture(const std::string& name) const {

@@ -98,6 +98,10 @@ class Harness {
     // For engine-level tests: n frames of poll, clear, draw, flip.
     void runFrames(int n, const std::function<void()>& draw = {});
 
+    // The player drags the open window to this size (the dummy desktop is only 1024 x 768, so a
+    // larger window is had this way, not by opening one).
+    static void resizeWindow(int width, int height);
+
     long frame() const;
     // Reads the frame last presented (or being drawn).
     Rgb pixel(int x, int y) const;
