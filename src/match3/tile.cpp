@@ -190,8 +190,8 @@ int TTile::awaitsChip() const {
     if (!isFree() || !level) return 0;
     // The refill walks the level's list of creators, so that list decides.
     const auto& creators = level->creators;
-    const bool fedByCreator =
-        std::any_of(creators.begin(), creators.end(), [this](const TilePtr& cell) { return cell.get() == this; });
+    const bool fedByCreator = std::any_of(creators.begin(), creators.end(),
+                                          [this](const TilePtr& cell) { return cell.get() == this; });
     if (fedByCreator) return level->availableChips.empty() ? 0 : 1;
     if (r == 0) return 0;
     const TTile* above = level->tileAt(r - 1, c);
