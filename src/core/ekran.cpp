@@ -37,6 +37,13 @@ void TEkran::_updateGui() {
     gui->update();
 }
 
+void TEkran::update() {
+    updateSystem();
+    _updateFade();
+    _updateAlpha();
+    updateScreen();
+}
+
 void TEkran::frameStep(int showCursor) {
     engine::cls();
     update();

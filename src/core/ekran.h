@@ -32,7 +32,9 @@ class TEkran {
     virtual void _updateFade();
     virtual void _updateGui();
     virtual void _updateControl() {}
-    virtual void update() {}
+    // One frame of the screen's state, the same steps for every screen: the shared system step,
+    // the black fade, the transparency, then the screen's own state (updateScreen).
+    virtual void update();
     // Runs the frame-timing step many times so that time spent loading before the screen
     // starts does not become one huge first animation step.
     virtual void _prepareDelta();
@@ -43,4 +45,10 @@ class TEkran {
 
     // True once the black overlay has fully covered the screen on its way out.
     bool fadedOut() const { return fade == 1.0f && dFade == 1.0f; }
+
+  protected:
+    // The screen's own part of the frame, after the shared steps of update; it updates its
+    // layout (_updateGui) where its own state needs it to be, before or after the layout sees
+    // the frame's clicks.
+    virtual void updateScreen() {}
 };

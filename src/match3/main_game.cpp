@@ -47,10 +47,7 @@ void TMainGame::CountTiles() {
         if (cell->id > TTile::KIND_PLAIN) tilesCount += 1;
 }
 
-void TMainGame::update() {
-    updateSystem();
-    _updateFade();
-    _updateAlpha();
+void TMainGame::updateScreen() {
     _updateState();
     UpdateFantoms();
     UpdateFlyingChips();

@@ -73,7 +73,7 @@ class TMainGame : public TEkran {
 
     void setup() override;
     void draw() override;
-    void update() override;
+    void updateScreen() override;
 
     void _setupPowerUps();
     void _setupBackgroundsUrls();

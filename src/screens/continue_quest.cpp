@@ -27,29 +27,21 @@ void TContinueQuest::setup() {
     gui = loadGui(gameDir + "gfx/gui/continueQuest/" + language + "/continueQuest.gui");
 }
 
-float TContinueQuest::panelHeight() const {
-    return static_cast<float>(engine::imageHeight(panel));
-}
-
-float TContinueQuest::CountY() const {
-    return slideOffset(panelHeight(), showPer);
-}
-
 void TContinueQuest::prepare() {
     fade = dFade = 0;
-    showPer = 0;
-    dShowPer = 1;
+    slideIn();
     wynik = SCREEN_NONE;
     if (sound) sound->playMySound("moveUp");
 }
 
 int TContinueQuest::mainloop(TMainMenu& opener) {
     menu = &opener;
+    ekran = &opener;
     prepare();
     do {
         frameStep();
-        if (fade == 0 && dFade == 0 && showPer == 1) handleClicks();
-    } while (!fadedOut() && !(showPer == 0 && dShowPer == 0));
+        if (fade == 0 && dFade == 0 && fullyUp()) handleClicks();
+    } while (!fadedOut() && !slidAway());
     return wynik;
 }
 
@@ -64,28 +56,15 @@ void TContinueQuest::handleClicks() {
         wynik = QUEST_CONTINUE;
     }
     if (gui->clickedItem("MENU")) {
-        dShowPer = 0;
+        slideOut();
         if (sound) sound->playMySound("moveDown");
         wynik = SCREEN_NONE;
     }
 }
 
-void TContinueQuest::update() {
-    updateSystem();
-    _updateShow();
-    _updateGui();
-    _updateFade();
-    if (gui) gui->VectorMe(0, panelHeight(), static_cast<float>(engine::sinDeg(90.0 * showPer)));
-}
-
-void TContinueQuest::_updateShow() {
-    easeToward(showPer, dShowPer, 0.05f);
-}
-
 void TContinueQuest::draw() {
-    if (menu) menu->draw();
-    engine::setPlainDrawing();
-    engine::drawImage(panel, 512, 768 + CountY());
+    _drawBack();
+    drawPanelPicture(512, 768);
     _drawInfo();
     _drawGui();
     _drawFade();

@@ -25,11 +25,6 @@ int TCredits::mainloop() {
     return SCREEN_MAIN_MENU;
 }
 
-void TCredits::update() {
-    updateSystem();
-    _updateFade();
-}
-
 void TCredits::draw() {
     _drawBack();
     _drawInfo();

@@ -15,7 +15,6 @@ class TCredits : public TEkran {
 
     void setup() override;
     void draw() override;
-    void update() override;
     // Runs the credits until a click has faded them out; returns the main menu.
     int mainloop();
 

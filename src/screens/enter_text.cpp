@@ -79,10 +79,7 @@ std::string TEnterText::mainloop(TEkran& screen, const std::string& initial, con
     return entry;
 }
 
-void TEnterText::update() {
-    updateSystem();
-    _updateAlpha();
-    _updateFade();
+void TEnterText::updateScreen() {
     _updateGui();
     _updateEntry();
 }

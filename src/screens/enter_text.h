@@ -31,7 +31,7 @@ class TEnterText : public TEkran {
 
     void setup() override;
     void draw() override;
-    void update() override;
+    void updateScreen() override;
 
     void _drawBack();
     void _drawEntry();

@@ -40,12 +40,9 @@ void TLevelSummary::setup() {
     gui = loadGui(gameDir + "gfx/gui/levelSummary/#LANG#/levelSummary.gui");
 }
 
-float TLevelSummary::panelHeight() const {
-    return static_cast<float>(engine::imageHeight(panel));
-}
-
 void TLevelSummary::prepare(TMainGame& screen) {
     game = &screen;
+    ekran = &screen;
     // The victory caption plays on over the panel.
     actCaption = screen.actCaption;
     screen.actCaption = nullptr;
@@ -58,8 +55,7 @@ void TLevelSummary::_prepareSelf() {
     alpha = 0;
     dAlpha = 1;
     fade = dFade = 0;
-    showPer = 0;
-    dShowPer = 1;
+    slideIn();
     wynik = SCREEN_NONE;
 }
 
@@ -94,26 +90,16 @@ int TLevelSummary::mainloop(TMainGame& screen) {
     return SCREEN_NONE;
 }
 
-void TLevelSummary::update() {
-    updateSystem();
+void TLevelSummary::updateScreen() {
     if (actCaption) actCaption->update();
-    _updateAlpha();
-    _updateShow();
-    _updateFade();
-    _updateGui();
+    TSlidingPanel::updateScreen();
     for (const auto& line : infoTexts.members())
         line->update();
-    if (gui) gui->VectorMe(0, panelHeight(), static_cast<float>(engine::sinDeg(90.0 * showPer)));
-}
-
-void TLevelSummary::_updateShow() {
-    easeToward(showPer, dShowPer, 0.05f);
 }
 
 void TLevelSummary::draw() {
-    if (game) game->draw();
-    engine::setPlainDrawing();
-    engine::drawImage(panel, 512, 768 + slideOffset(panelHeight(), showPer));
+    _drawBack();
+    drawPanelPicture(512, 768);
     for (const auto& line : infoTexts.members())
         line->draw();
     _drawGui();

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/ekran.h"
+#include "core/sliding_panel.h"
 #include "effects/caption.h"
 #include "engine/font.h"
 #include "engine/image.h"
@@ -14,32 +14,29 @@ class TMainGame;
 // caption plays on. It pays the level's score and time bonus into the player's cash once, as
 // it opens, and shows the time bonus, the gold tiles, the score and the total in lines that
 // glitter in one after another. OK closes it; the game screen then moves the quest on.
-class TLevelSummary : public TEkran {
+class TLevelSummary : public TSlidingPanel {
   public:
     // The caption handed over by the game screen, updated and drawn on top.
     CaptionPtr actCaption;
-    engine::ImagePtr panel;
     engine::List<TInfoText> infoTexts;
     engine::FontPtr font1, font2;
     std::string txtTimeBonus, txtTiles, txtScore, txtTotal;
-    // Slide progress: 0 hidden below the screen, 1 shown; and its target.
-    float showPer = 0.0f;
-    float dShowPer = 0.0f;
 
     void setup() override;
     void draw() override;
-    void update() override;
 
     void _prepareSelf();
     // Pays the level's earnings and makes the result lines.
     void _prepareInfo();
-    void _updateShow();
     void prepare(TMainGame& game);
     // Runs the summary over the won level of game until the player closes it; returns 0.
     int mainloop(TMainGame& game);
 
+  protected:
+    // The victory caption plays on over the panel, and the result lines glitter in.
+    void updateScreen() override;
+
   private:
     // The game screen behind the panel while it runs.
     TMainGame* game = nullptr;
-    float panelHeight() const;
 };

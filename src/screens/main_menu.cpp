@@ -151,10 +151,7 @@ void TMainMenu::GoPuzzle() {
     engine::debugLog("The puzzle picker is not built yet: nothing opens");
 }
 
-void TMainMenu::update() {
-    updateSystem();
-    _updateAlpha();
-    _updateFade();
+void TMainMenu::updateScreen() {
     _updatePer();
     _updateGui();
 }

@@ -39,7 +39,7 @@ class TMainMenu : public TEkran {
 
     void setup() override;
     void draw() override;
-    void update() override;
+    void updateScreen() override;
 
     void _drawBack();
     void _drawPanels();

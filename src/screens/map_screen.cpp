@@ -204,13 +204,11 @@ void TMapScreen::debugKeys() {
     _prepareLocation();
 }
 
-void TMapScreen::update() {
-    updateSystem();
+void TMapScreen::updateScreen() {
+    // The layout sees the frame's press before a drag of the map takes it.
     _updateGui();
     _updateScroll();
     _updateLevelsPick();
-    _updateAlpha();
-    _updateFade();
     _updatePoints();
     const bool newPlayer = currentProfile->questLevelId == 1 && currentProfile->highestLevel == 1;
     if (newPlayer && fade == 0 && dFade == 0 && tipShowed == 0) {

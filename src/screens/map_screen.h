@@ -47,7 +47,7 @@ class TMapScreen : public TEkran {
     void prepare();
     // Runs the map until the player leaves it; returns the next screen.
     int mainloop();
-    void update() override;
+    void updateScreen() override;
     void draw() override;
 
     void _prepareSelf();

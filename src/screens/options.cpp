@@ -161,29 +161,8 @@ void TOptions::setup() {
     gui = loadGui(gameDir + "gfx/gui/options/#LANG#/options.gui");
 }
 
-float TOptions::panelHeight() const {
-    return static_cast<float>(engine::imageHeight(panel));
-}
-
-float TOptions::shown() const {
-    return static_cast<float>(engine::sinDeg(90.0 * showPer));
-}
-
-float TOptions::CountY() const {
-    return slideOffset(panelHeight(), showPer);
-}
-
-void TOptions::_drawBack() {
-    if (ekran) ekran->draw();
-    engine::setColor(255, 255, 255);
-    engine::setBlend(engine::BLEND_ALPHA);
-    engine::setAlpha(alpha);
-    engine::setRotation(0);
-    engine::setScale(1, 1);
-}
-
 void TOptions::_drawPanel() {
-    engine::drawImage(panel, 512, panelHeight() + 768 - panelHeight() * shown());
+    drawPanelPicture(512, 768);
     setTextStyle(shadowTextStyle);
     engine::setFont(font1);
     drawCentred(txtSound, soundCaptionTop + CountY());
@@ -211,17 +190,8 @@ void TOptions::draw() {
     _drawFade();
 }
 
-void TOptions::_updateShow() {
-    easeToward(showPer, dShowPer, 0.05f);
-}
-
-void TOptions::update() {
-    updateSystem();
-    _updateFade();
-    _updateAlpha();
-    _updateGui();
-    _updateShow();
-    if (gui) gui->VectorMe(0, panelHeight(), shown());
+void TOptions::updateScreen() {
+    TSlidingPanel::updateScreen();
     updateButtonStates();
 }
 
@@ -242,8 +212,7 @@ void TOptions::updateButtonStates() {
 void TOptions::prepare() {
     alpha = dAlpha = 1;
     dFade = 0;
-    showPer = 0;
-    dShowPer = 1;
+    slideIn();
     wynik = SCREEN_NONE;
     saveAll();
     updateButtonStates();
@@ -251,7 +220,7 @@ void TOptions::prepare() {
 }
 
 void TOptions::closePanel() {
-    dShowPer = 0;
+    slideOut();
     if (sound) sound->playMySound("moveDown");
 }
 
@@ -273,7 +242,7 @@ void TOptions::handleClicks() {
 }
 
 bool TOptions::finished() const {
-    return (alpha == 0 && dAlpha == 0) || (showPer == 0 && dShowPer == 0) || (fade == 1 && dFade == 1);
+    return (alpha == 0 && dAlpha == 0) || slidAway() || (fade == 1 && dFade == 1);
 }
 
 int TOptions::mainloop(TEkran& caller, Opener openedOver) {

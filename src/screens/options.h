@@ -1,17 +1,15 @@
 #pragma once
 #include <string>
 
-#include "core/ekran.h"
+#include "core/sliding_panel.h"
 #include "engine/font.h"
 #include "engine/image.h"
 
 // The options: the four settings kept for the whole run (full-screen display, the game's own
 // cursor, sound and music volume), the settings file that holds them, the display they open,
 // and the panel that slides up over the screen that opened it to change them.
-class TOptions : public TEkran {
+class TOptions : public TSlidingPanel {
   public:
-    // The screen that opened the panel, drawn underneath it while the panel runs.
-    TEkran* ekran = nullptr;
     // Size of the display last opened.
     int SCREEN_WIDTH = 0;
     int SCREEN_HEIGHT = 0;
@@ -24,7 +22,6 @@ class TOptions : public TEkran {
     int musicVol = 5;
     // 1 draws the game's cursor image, 0 shows the system pointer.
     int customCursor = 1;
-    engine::ImagePtr panel;
     engine::FontPtr font1;
     engine::FontPtr font2;
     engine::FontPtr font3;
@@ -36,9 +33,6 @@ class TOptions : public TEkran {
     std::string txtDisplay;
     std::string txtAreYou;
     std::string txtCustomCursor;
-    // Slide of the panel: 0 hidden below the screen, 1 shown; and its target.
-    float showPer = 0.0f;
-    float dShowPer = 0.0f;
 
     // Reads the settings file, writing the defaults first when it is missing.
     void LoadSettings();
@@ -52,14 +46,9 @@ class TOptions : public TEkran {
 
     // Loads the panel's captions, fonts, picture and layout.
     void setup() override;
-    void _drawBack();
     void _drawPanel();
     void _drawSettings();
     void draw() override;
-    void _updateShow();
-    // Vertical offset of everything on the panel: its full height when hidden, 0 when shown.
-    float CountY() const;
-    void update() override;
     // Where the panel is opened, which decides the ways out it offers: over the main menu none
     // (it only closes), over a puzzle the main menu, over the game also the map and the help.
     enum Opener { OVER_MAIN_MENU, OVER_GAME, OVER_PUZZLE };
@@ -85,6 +74,9 @@ class TOptions : public TEkran {
     void goFullscreen();
     void goWindowed();
 
+  protected:
+    void updateScreen() override;
+
   private:
     Opener opener = OVER_GAME;
 
@@ -96,9 +88,6 @@ class TOptions : public TEkran {
     void closePanel();
     void handleClicks();
     bool finished() const;
-    float panelHeight() const;
-    // sin(90 degrees x showPer): how far the panel has come up.
-    float shown() const;
 };
 
 // The settings file under the user folder.

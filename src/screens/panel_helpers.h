@@ -4,11 +4,7 @@
 
 class TGui;
 
-// Small pieces the panels that slide up over a screen share.
-
-// How far a panel of that height still is below its resting place at slide progress showPer
-// (0 hidden below the screen, 1 shown): the full height when hidden, 0 when shown.
-float slideOffset(float panelHeight, float showPer);
+// Small pieces the screens' layouts share.
 
 // Shows and enables an element of the layout (state 1), or hides and disables it (state 0);
 // nothing when the layout or the element is missing.

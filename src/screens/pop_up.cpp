@@ -52,17 +52,8 @@ void TPopUp::CountTextSizes() {
     drawY = textMiddle - height / 2;
 }
 
-float TPopUp::panelHeight() const {
-    return static_cast<float>(engine::imageHeight(panel));
-}
-
-float TPopUp::CountY() const {
-    return slideOffset(panelHeight(), showPer);
-}
-
 void TPopUp::prepare(int cancel) {
-    showPer = 0;
-    dShowPer = 1;
+    slideIn();
     alpha = dAlpha = 1;
     odpowiedz = 1;
     if (sound) sound->playMySound("moveUp");
@@ -82,25 +73,14 @@ int TPopUp::mainloop(int cancel) {
 
 void TPopUp::goOk() {
     if (sound) sound->playMySound("moveDown");
-    dShowPer = 0;
+    slideOut();
     odpowiedz = 1;
 }
 
 void TPopUp::goCancel() {
     if (sound) sound->playMySound("moveDown");
-    dShowPer = 0;
+    slideOut();
     odpowiedz = 0;
-}
-
-void TPopUp::update() {
-    updateSystem();
-    _updateGui();
-    _updateShow();
-}
-
-void TPopUp::_updateShow() {
-    easeToward(showPer, dShowPer, 0.05f);
-    if (gui) gui->VectorMe(0, panelHeight(), static_cast<float>(engine::sinDeg(90.0 * showPer)));
 }
 
 void TPopUp::draw() {
@@ -109,13 +89,8 @@ void TPopUp::draw() {
     _drawGui();
 }
 
-void TPopUp::_drawBack() {
-    if (ekran) ekran->draw();
-}
-
 void TPopUp::_drawPanel() {
-    engine::setPlainDrawing();
-    engine::drawImage(panel, 512, 768 + CountY());
+    drawPanelPicture(512, 768);
     engine::setFont(font);
     setTextStyle(shadowTextStyle);
     drawStyledTextBox(text, textLeft, drawY + static_cast<int>(CountY()), textWidth, "CENTER", 0, font, 1);

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ekran.h"
+#include "core/sliding_panel.h"
 #include "engine/font.h"
 #include "engine/image.h"
 #include "engine/list.h"
@@ -13,19 +13,15 @@ class TProfile;
 // file that names them. Profiles are read once at start-up, changed in memory and written
 // back together by saveProfiles. As a screen it is the panel that slides up over the main
 // menu, where the player chooses, adds, renames and deletes players.
-class TProfileManager : public TEkran {
+class TProfileManager : public TSlidingPanel {
   public:
     // The most profiles the manager holds.
     static constexpr int maxProfiles = 5;
     // The start profile's name when the texts give none that the name entry would take.
     static constexpr const char* defaultPlayerName = "PLAYER";
 
-    engine::ImagePtr panel;
     // Display and file order.
     engine::List<TProfile> profiles;
-    // Slide progress: 0 hidden below the screen, 1 shown; and its target.
-    float showPer = 0.0f;
-    float dShowPer = 0.0f;
     // The start profile's name, the list's title and the delete question.
     std::string txtPlayer;
     std::string txtPlayers;
@@ -35,8 +31,6 @@ class TProfileManager : public TEkran {
     int loadedOnce = 0;
     // The player whose name is under the pointer.
     std::shared_ptr<TProfile> over;
-    // The screen behind the panel while it runs.
-    TEkran* ekran = nullptr;
 
     // Reads the profile list and every profile it names; the named current one becomes
     // currentProfile. Identifiers that are no profile identifiers, or listed before, are skipped
@@ -60,15 +54,10 @@ class TProfileManager : public TEkran {
     // Reads the manager's texts, panel, fonts and layout.
     void setup() override;
     void draw() override;
-    void update() override;
 
-    void _drawBack();
     void _drawMyText(const std::string& text, int x, int y, int r, int g, int b) const;
     void _drawPanel();
     void _drawProfiles();
-    // How far the panel still is below its resting place.
-    float CountY() const;
-    void _updateShow();
     void _updateProfiles();
     void prepare();
     // Runs the panel over screen until the player closes it with OK.
@@ -78,13 +67,15 @@ class TProfileManager : public TEkran {
     void goDelete();
     void goRename();
 
+  protected:
+    void updateScreen() override;
+
   private:
     // The listed profile of that identifier, or null.
     std::shared_ptr<TProfile> listed(const std::string& identifier) const;
     // Appends the profiles saved in folders on disk that the list lacks, in identifier order,
     // until the list holds maxProfiles; returns how many were added.
     int addSavedProfiles();
-    float panelHeight() const;
     // Top of the name in list position i.
     float rowY(int i) const;
 };

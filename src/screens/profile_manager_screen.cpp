@@ -26,14 +26,6 @@ TRGB nameColour(bool current, bool hovered) {
 
 } // namespace
 
-float TProfileManager::panelHeight() const {
-    return static_cast<float>(engine::imageHeight(panel));
-}
-
-float TProfileManager::CountY() const {
-    return slideOffset(panelHeight(), showPer);
-}
-
 float TProfileManager::rowY(int i) const {
     engine::setFont(font2);
     return static_cast<float>(256 + i * engine::textHeight()) + CountY();
@@ -42,8 +34,7 @@ float TProfileManager::rowY(int i) const {
 void TProfileManager::prepare() {
     alpha = dAlpha = 1;
     fade = dFade = 0;
-    showPer = 0;
-    dShowPer = 1;
+    slideIn();
     over = nullptr;
     if (sound) sound->playMySound("moveUp");
 }
@@ -58,19 +49,12 @@ void TProfileManager::mainloop(TEkran& screen) {
         if (gui->clickedItem("NEW")) goNew();
         if (gui->clickedItem("DELETE")) goDelete();
         if (gui->clickedItem("RENAME")) goRename();
-    } while (!(showPer == 0 && dShowPer == 0));
+    } while (!slidAway());
 }
 
-void TProfileManager::update() {
-    updateSystem();
-    _updateShow();
-    _updateGui();
+void TProfileManager::updateScreen() {
+    TSlidingPanel::updateScreen();
     _updateProfiles();
-}
-
-void TProfileManager::_updateShow() {
-    easeToward(showPer, dShowPer, 0.05f);
-    if (gui) gui->VectorMe(0, panelHeight(), static_cast<float>(engine::sinDeg(90.0 * showPer)));
 }
 
 void TProfileManager::_updateProfiles() {
@@ -78,7 +62,7 @@ void TProfileManager::_updateProfiles() {
     setButtonState(gui, "NEW", count == maxProfiles ? 0 : 1);
     setButtonState(gui, "DELETE", count == 1 ? 0 : 1);
     over = nullptr;
-    if (showPer != 1) return;
+    if (!fullyUp()) return;
     const auto members = profiles.members();
     engine::setFont(font2);
     const float height = static_cast<float>(engine::textHeight());
@@ -89,7 +73,7 @@ void TProfileManager::_updateProfiles() {
 
 void TProfileManager::goOk() {
     if (sound) sound->playMySound("moveDown");
-    dShowPer = 0;
+    slideOut();
     saveAll();
 }
 
@@ -118,15 +102,8 @@ void TProfileManager::draw() {
     _drawGui();
 }
 
-void TProfileManager::_drawBack() {
-    if (ekran) ekran->draw();
-    engine::setPlainDrawing();
-    engine::setAlpha(alpha);
-}
-
 void TProfileManager::_drawPanel() {
-    engine::drawImage(
-        panel, 512, panelHeight() + 768 - panelHeight() * static_cast<float>(engine::sinDeg(90.0 * showPer)));
+    drawPanelPicture(512, 768);
 }
 
 void TProfileManager::_drawMyText(const std::string& text, int x, int y, int r, int g, int b) const {

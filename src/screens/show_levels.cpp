@@ -20,17 +20,8 @@ void TShowLevels::setup() {
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, engine::imageHeight(panel) + 110);
 }
 
-float TShowLevels::panelHeight() const {
-    return static_cast<float>(engine::imageHeight(panel));
-}
-
-float TShowLevels::CountY() const {
-    return slideOffset(panelHeight(), showPer);
-}
-
 void TShowLevels::prepare(int level) {
-    showPer = 0;
-    dShowPer = 1;
+    slideIn();
     mini = loadLevelMini(gameDir + "data/levels/level-" + std::to_string(level) + ".txt");
     numerLevelu = level;
     fade = dFade = 0;
@@ -39,36 +30,25 @@ void TShowLevels::prepare(int level) {
 
 int TShowLevels::mainloop(TMapScreen& behind, int level) {
     map = &behind;
+    ekran = &behind;
     prepare(level);
     do {
         frameStep();
-        if (fade == 0 && showPer == 1 && gui) {
+        if (fade == 0 && fullyUp() && gui) {
             if (gui->clickedItem("BACK")) goBack();
             if (gui->clickedItem("PLAY")) goPlay();
         }
-    } while (!(showPer == 0 && dShowPer == 0) && !fadedOut());
+    } while (!slidAway() && !fadedOut());
     return numerLevelu;
 }
 
 void TShowLevels::goBack() {
     numerLevelu = 0;
-    dShowPer = 0;
+    slideOut();
 }
 
 void TShowLevels::goPlay() {
     dFade = 1;
-}
-
-void TShowLevels::update() {
-    updateSystem();
-    _updateShow();
-    _updateGui();
-    _updateFade();
-    if (gui) gui->VectorMe(0, panelHeight(), static_cast<float>(engine::sinDeg(90.0 * showPer)));
-}
-
-void TShowLevels::_updateShow() {
-    easeToward(showPer, dShowPer, 0.05f);
 }
 
 void TShowLevels::draw() {
@@ -78,13 +58,8 @@ void TShowLevels::draw() {
     _drawFade();
 }
 
-void TShowLevels::_drawBack() {
-    if (map) map->draw();
-}
-
 void TShowLevels::_drawPanel() {
-    engine::setPlainDrawing();
-    engine::drawImage(panel, 512, 768 + CountY());
+    drawPanelPicture(512, 768);
     engine::setFont(font);
     setTextStyle(outlinedTextStyle);
     const std::string title = (map ? map->txtLevel : "") + " " + std::to_string(numerLevelu);

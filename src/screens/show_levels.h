@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ekran.h"
+#include "core/sliding_panel.h"
 #include "engine/font.h"
 #include "engine/image.h"
 #include "screens/level_mini.h"
@@ -9,12 +9,8 @@ class TMapScreen;
 
 // The level browser: a panel that rises over the map with a level's title and the miniature of
 // its board; the player plays that level or goes back to the map.
-class TShowLevels : public TEkran {
+class TShowLevels : public TSlidingPanel {
   public:
-    engine::ImagePtr panel;
-    // Slide progress: 0 hidden below the screen, 1 shown; and its target.
-    float showPer = 0.0f;
-    float dShowPer = 0.0f;
     LevelMiniPtr mini;
     engine::FontPtr font;
     // The level shown; the result (0 back to the map).
@@ -22,13 +18,8 @@ class TShowLevels : public TEkran {
 
     void setup() override;
     void draw() override;
-    void update() override;
 
-    void _drawBack();
     void _drawPanel();
-    void _updateShow();
-    // How far the panel still is below its resting place.
-    float CountY() const;
     void prepare(int level);
     // Runs the browser over map for that level; returns the level to play, or 0.
     int mainloop(TMapScreen& map, int level);
@@ -37,5 +28,4 @@ class TShowLevels : public TEkran {
 
   private:
     TMapScreen* map = nullptr;
-    float panelHeight() const;
 };

@@ -148,9 +148,7 @@ void TStoryScreen::goContinue() {
     pa = 0;
 }
 
-void TStoryScreen::update() {
-    updateSystem();
-    _updateFade();
+void TStoryScreen::updateScreen() {
     _updateStory();
     _updateGui();
 }

@@ -34,7 +34,7 @@ class TStoryScreen : public TEkran {
     void _drawPanel();
     void draw() override;
     void _updateStory();
-    void update() override;
+    void updateScreen() override;
     void _prepareSelf();
     void _prepareStory();
     void prepare();

@@ -46,8 +46,7 @@ TipPtr TTutorial::getTipById(int tipId) const {
 void TTutorial::prepare(TEkran& screen, int tip, int browse) {
     showAll = browse;
     ekran = &screen;
-    dShowPer = 1;
-    showPer = 0;
+    slideIn();
     setButtonState(gui, "PREV", showAll ? 1 : 0);
     setButtonState(gui, "NEXT", showAll ? 1 : 0);
     actTip = getTipById(tip);
@@ -64,7 +63,7 @@ int TTutorial::mainloop(TEkran& screen, int tip, int browse) {
     do {
         frameStep();
         // The buttons answer only while the panel is fully up.
-        if (showPer != 1 || !gui) continue;
+        if (!fullyUp() || !gui) continue;
         if (gui->clickedItem("OK")) goOk();
         if (gui->clickedItem("PREV")) goPrev();
         if (gui->clickedItem("NEXT")) goNext();
@@ -79,7 +78,7 @@ TMainGame* TTutorial::gameBehind() const {
 
 // Over the game screen the ready-set-go caption starts again, so it plays as the panel leaves.
 void TTutorial::goOk() {
-    dShowPer = 0;
+    slideOut();
     if (sound) sound->playMySound("moveDown");
     if (TMainGame* game = gameBehind()) game->actCaption = CreateCaption(0, 512, 400, TCaption::START, 0);
 }
@@ -94,25 +93,10 @@ void TTutorial::goNext() {
     actTip = getTipById(id > tips.count() ? 1 : id);
 }
 
-void TTutorial::update() {
-    updateSystem();
-    _updateShow();
-    _updateGui();
+void TTutorial::updateScreen() {
+    TSlidingPanel::updateScreen();
     // The game stands still behind the panel, but its caption plays on while the panel leaves.
     if (TMainGame* game = gameBehind(); game && dShowPer == 0 && showPer != 0) game->_updateCaptions();
-}
-
-float TTutorial::panelHeight() const {
-    return static_cast<float>(engine::imageHeight(panel));
-}
-
-void TTutorial::_updateShow() {
-    easeToward(showPer, dShowPer, 0.05f);
-    if (gui) gui->VectorMe(0, panelHeight(), static_cast<float>(engine::sinDeg(90.0 * showPer)));
-}
-
-float TTutorial::CountY() const {
-    return slideOffset(panelHeight(), showPer);
 }
 
 void TTutorial::draw() {
@@ -122,13 +106,8 @@ void TTutorial::draw() {
     _drawGui();
 }
 
-void TTutorial::_drawBack() {
-    if (ekran) ekran->draw();
-    engine::setPlainDrawing();
-}
-
 void TTutorial::_drawPanel() {
-    engine::drawImage(panel, panelX, panelY + CountY());
+    drawPanelPicture(panelX, panelY);
 }
 
 void TTutorial::_drawTip() {

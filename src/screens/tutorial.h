@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ekran.h"
+#include "core/sliding_panel.h"
 #include "engine/font.h"
 #include "engine/image.h"
 #include "engine/list.h"
@@ -11,22 +11,15 @@ class TMainGame;
 // title, text blocks and pictures. OK slides it away; from the options' help it also offers
 // PREV and NEXT to browse every tip, wrapping around at both ends. Over the game screen the
 // level's ready caption plays as the panel leaves.
-class TTutorial : public TEkran {
+class TTutorial : public TSlidingPanel {
   public:
-    // The screen drawn behind the panel while it runs.
-    TEkran* ekran = nullptr;
     engine::List<TTip> tips;
-    engine::ImagePtr panel;
     TipPtr actTip;
     engine::FontPtr fontTitle, font, font2;
-    // Slide progress: 0 hidden below its resting place, 1 shown; and its target.
-    float showPer = 0.0f;
-    float dShowPer = 0.0f;
     // 1 shows the browsing buttons.
     int showAll = 0;
 
     void setup() override;
-    void update() override;
     void draw() override;
 
     void prepare(TEkran& screen, int tip, int browse);
@@ -39,17 +32,14 @@ class TTutorial : public TEkran {
     void goOk();
     void goPrev();
     void goNext();
-    void _updateShow();
-    // How far the panel still is below its resting place.
-    float CountY() const;
-    void _drawBack();
     void _drawPanel();
     void _drawTip();
 
+  protected:
+    void updateScreen() override;
+
   private:
-    float panelHeight() const;
     // The game screen when it is the screen behind the panel, else null.
     TMainGame* gameBehind() const;
-    bool slidAway() const { return showPer == 0 && dShowPer == 0; }
     void drawTitle(float y) const;
 };

@@ -32,9 +32,7 @@ void TSplash::mainloop() {
     }
 }
 
-void TSplash::update() {
-    updateSystem();
-    _updateFade();
+void TSplash::updateScreen() {
     if (engine::millisecs() > nextFrame) dFade = 1;
     if (fadedOut()) {
         actN += 1;

@@ -15,6 +15,6 @@ class TSplash : public TEkran {
 
     void setup() override;
     void draw() override;
-    void update() override;
+    void updateScreen() override;
     void mainloop();
 };
