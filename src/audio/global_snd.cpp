@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/player_settings.h"
 #include "datafile/rcm_file.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const char* const soundListFile = "data/globalSnd.txt";
 // More entries than any sound list needs; a damaged count stops here instead of filling memory.
 constexpr int maxListed = 1000;
 constexpr float fadeStep = 0.03f;
@@ -57,7 +57,7 @@ void TGlobalSnd::_setupExactMusic(int n) {
 }
 
 void TGlobalSnd::_setupMusic() {
-    auto file = loadDataFile(gameDir + soundListFile);
+    auto file = loadDataFile(gameFile(gameFiles::soundList));
     const int count = listCount(*file, "globalSnd::musics");
     for (int n = 1; n <= count; ++n) {
         const std::string key = "globalSnd::music" + std::to_string(n);
@@ -72,7 +72,7 @@ void TGlobalSnd::_setupMusic() {
 }
 
 void TGlobalSnd::_setupSounds() {
-    auto file = loadDataFile(gameDir + soundListFile);
+    auto file = loadDataFile(gameFile(gameFiles::soundList));
     const int count = listCount(*file, "globalSnd::sounds");
     for (int n = 1; n <= count; ++n) {
         const std::string key = "globalSnd::snd" + std::to_string(n);

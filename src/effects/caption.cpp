@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
@@ -15,14 +16,19 @@ namespace {
 
 std::array<engine::ImagePtr, TCaption::imageCount> captionImages;
 
-// Slot 4 has no picture.
-constexpr const char* captionNames[TCaption::imageCount] = {
-    "/readysetgo.png", "/victory.png", "/noCash.png", "/noMoves.png", nullptr,
-    "/combo1.png",     "/combo2.png",  "/combo3.png", "/combo4.png",  "/combo5.png",
-};
+// The picture of each slot: the four messages, none in slot 4, then the five combos.
+std::string captionFile(int number) {
+    constexpr const char* messages[] = {gameFiles::readySetGoCaption, gameFiles::victoryCaption,
+                                        gameFiles::noCashCaption, gameFiles::noMovesCaption};
+    constexpr int firstCombo = 5;
+    if (number >= 0 && number < firstCombo - 1) return messages[number];
+    if (number >= firstCombo && number < TCaption::imageCount)
+        return gameFiles::comboCaption(number - firstCombo + 1);
+    return "";
+}
 
 bool hasSlot(int number) {
-    return number >= 0 && number < TCaption::imageCount && captionNames[number] != nullptr;
+    return !captionFile(number).empty();
 }
 
 } // namespace
@@ -36,8 +42,8 @@ void LoadCaptionImages() {
     for (int i = 0; i < TCaption::imageCount; ++i) {
         captionImages[i].reset();
         if (!hasSlot(i)) continue;
-        auto image = engine::loadImage(gameDir + "gfx/captions/" + language + captionNames[i],
-                                       engine::IMG_FILTERED | engine::IMG_MIPMAPPED);
+        auto image =
+            engine::loadImage(gameFile(captionFile(i)), engine::IMG_FILTERED | engine::IMG_MIPMAPPED);
         engine::midHandleImage(image);
         captionImages[i] = image;
     }

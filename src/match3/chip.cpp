@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "datafile/rcm_file.h"
 #include "datafile/whole_number.h"
@@ -21,7 +22,7 @@ std::vector<ChipPtr> chipPrototypes;
 std::array<engine::ImagePtr, maxChipKinds> chipImages;
 
 void LoadChips() {
-    auto file = loadDataFile(gameDir + "data/chips.txt");
+    auto file = loadDataFile(gameFile(gameFiles::chipKinds));
     chipPrototypes.clear();
     chipImages.fill(nullptr);
     int count = readWholeNumber(*file, "chips::i");

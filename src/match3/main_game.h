@@ -159,6 +159,8 @@ class TMainGame : public TEkran {
     void SetData(const LevelPtr& newLevel, std::shared_ptr<BoardPlayer> newPlayer);
     // Runs the level until the screen has faded out; returns the next screen's code.
     int mainLoop();
+    // Plays level for player: the shell's dispatch hands both down when it starts the game.
+    int mainLoop(const LevelPtr& newLevel, std::shared_ptr<BoardPlayer> newPlayer);
     void prepare();
     void _prepareSelf();
     void _prepareBegin();

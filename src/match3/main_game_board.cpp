@@ -1,5 +1,6 @@
 // The game screen's board picture: background, cells, chips, chains and chests, and the frame
 // drawn around the field from straight pieces and outer and inner corners.
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "engine/draw.h"
 #include "engine/log.h"
@@ -45,7 +46,7 @@ void TMainGame::_setupFrames() {
 
 void TMainGame::_setupBackgroundsUrls() {
     for (size_t k = 0; k < backUrls.size(); ++k)
-        backUrls[k] = "gfx/backgrounds/background-" + std::to_string(k + 1) + ".jpg";
+        backUrls[k] = gameFiles::levelBackground(static_cast<int>(k) + 1);
 }
 
 int TMainGame::backgroundNumber(int levelNumber) {
@@ -65,7 +66,7 @@ int TMainGame::levelNumber() const {
 
 void TMainGame::_prepareBackGround() {
     background =
-        engine::loadImage(gameDir + backUrls[static_cast<size_t>(backgroundNumber(levelNumber()) - 1)]);
+        engine::loadImage(gameFile(backUrls[static_cast<size_t>(backgroundNumber(levelNumber()) - 1)]));
 }
 
 void TMainGame::_drawBack() {

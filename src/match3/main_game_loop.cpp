@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/global_snd.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "core/system_step.h"
@@ -41,8 +42,8 @@ std::string twoDigits(int value) {
 }
 
 engine::ImagePtr loadGameImage(const std::string& path, bool centred) {
-    auto image = engine::loadImage(gameDir + path);
-    if (!image) engine::debugLog("Napotkano problem : Nie znaleziono pliku : " + gameDir + path);
+    auto image = engine::loadImage(gameFile(path));
+    if (!image) engine::debugLog("Napotkano problem : Nie znaleziono pliku : " + gameFile(path));
     if (centred) engine::midHandleImage(image);
     return image;
 }
@@ -56,19 +57,19 @@ int TLevel::CountTimeBonus() const {
 
 void TMainGame::setup() {
     connectBoardEffects();
-    arrow = loadGameImage("gfx/gui/mainGame/arrow.png", true);
-    explosiveImage = loadGameImage("gfx/gui/mainGame/explosive.png", true);
-    miniPopUp = loadGameImage("gfx/gui/mainGame/popupmini.png", false);
-    lockImage = loadGameImage("gfx/gui/mainGame/lock.png", true);
-    panel = loadGameImage("gfx/gui/mainGame/up.png", false);
+    arrow = loadGameImage(gameFiles::hintArrow, true);
+    explosiveImage = loadGameImage(gameFiles::explosivePicture, true);
+    miniPopUp = loadGameImage(gameFiles::powerUpPopUp, false);
+    lockImage = loadGameImage(gameFiles::powerUpLock, true);
+    panel = loadGameImage(gameFiles::gameTopPanel, false);
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 0);
-    const std::string fontPath = gameDir + "gfx/fonts/font1.ttf";
+    const std::string fontPath = gameFile(gameFiles::gameFont);
     font1 = engine::loadFont(fontPath, 20);
     font3 = engine::loadFont(fontPath, 18);
     font4 = engine::loadFont(fontPath, 20);
     cashFont = engine::loadFont(fontPath, 20);
-    txtLevel = getTextLine(loadTextFile(gameDir + "txt/#LANG#/game.txt"), 4);
-    gui = loadGui(gameDir + "gfx/gui/mainGame/" + language + "/mainGame.gui");
+    txtLevel = getTextLine(loadTextFile(gameFile(gameFiles::gameTexts)), 4);
+    gui = loadGui(gameFile(gameFiles::gameLayout));
     _setupPowerUps();
     _setupBackgroundsUrls();
     _setupFrames();
@@ -92,6 +93,11 @@ int TMainGame::mainLoop() {
         loopKeys();
     }
     return wynik;
+}
+
+int TMainGame::mainLoop(const LevelPtr& newLevel, std::shared_ptr<BoardPlayer> newPlayer) {
+    SetData(newLevel, std::move(newPlayer));
+    return mainLoop();
 }
 
 void TMainGame::goMenu() {

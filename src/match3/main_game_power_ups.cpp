@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "audio/global_snd.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "datafile/rcm_file.h"
 #include "datafile/txt_file.h"
@@ -40,8 +41,8 @@ void TMainGame::payCash(int amount) {
 }
 
 void TMainGame::_setupPowerUps() {
-    const auto data = loadDataFile(gameDir + "data/PowerUpsData.txt");
-    const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/powerUps.txt");
+    const auto data = loadDataFile(gameFile(gameFiles::powerUpData));
+    const TTxtFile texts = loadTextFile(gameFile(gameFiles::powerUpTexts));
     for (int n = 0; n < 4; ++n) {
         const std::string key = "powerUps::powerUp_" + std::to_string(n + 1) + "_";
         const auto i = static_cast<size_t>(n);
@@ -52,7 +53,7 @@ void TMainGame::_setupPowerUps() {
         powerUp[i] = CreatePowerUp(n, withValue(getTextLine(texts, 2 * n + 1), powerUpUnlockCost[i]),
                                    withValue(getTextLine(texts, 2 * n + 2), powerUpUseCost[i]));
     }
-    powerUpCoverImage = engine::loadImage(gameDir + "gfx/gui/mainGame/powerup-cover.png");
+    powerUpCoverImage = engine::loadImage(gameFile(gameFiles::powerUpCover));
 }
 
 void TMainGame::_preparePowerUps() {

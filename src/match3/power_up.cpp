@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "engine/draw.h"
 #include "match3/main_game.h"
@@ -36,7 +37,7 @@ void drawGlow(const engine::ImagePtr& image, float x, float y, float alpha) {
 PowerUpPtr CreatePowerUp(int n, const std::string& txtUnlock, const std::string& txtUse) {
     auto button = std::make_shared<TPowerUp>();
     button->n = n;
-    button->img = engine::loadImage(gameDir + "gfx/gui/mainGame/powerUp" + std::to_string(n) + ".png");
+    button->img = engine::loadImage(gameFile(gameFiles::powerUpButton(n)));
     button->x = buttonLeft[n];
     button->y = 768 - engine::imageHeight(button->img);
     button->txtUnlock = txtUnlock;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
@@ -18,7 +19,7 @@ engine::ImagePtr chestImage;
 namespace {
 
 engine::ImagePtr loadCentred(const std::string& path, int flags) {
-    auto image = engine::loadImage(gameDir + path, flags);
+    auto image = engine::loadImage(gameFile(path), flags);
     engine::midHandleImage(image);
     return image;
 }
@@ -27,12 +28,12 @@ engine::ImagePtr loadCentred(const std::string& path, int flags) {
 
 void loadTileImages() {
     const int smooth = engine::IMG_FILTERED | engine::IMG_MIPMAPPED;
-    tileImages[0] = loadCentred("gfx/tiles/tile0.png", smooth);
-    tileImages[1] = loadCentred("gfx/tiles/tile1.png", smooth);
-    tileFrameImage = loadCentred("gfx/tiles/frame.png", smooth);
-    chainImages[0] = loadCentred("gfx/tiles/chain1.png", engine::IMG_DEFAULT);
-    chainImages[1] = loadCentred("gfx/tiles/chain2.png", engine::IMG_DEFAULT);
-    chestImage = loadCentred("gfx/tiles/chest.png", engine::IMG_DEFAULT);
+    tileImages[0] = loadCentred(gameFiles::plainCellPicture, smooth);
+    tileImages[1] = loadCentred(gameFiles::goldCellPicture, smooth);
+    tileFrameImage = loadCentred(gameFiles::cellFramePicture, smooth);
+    chainImages[0] = loadCentred(gameFiles::chainPicture, engine::IMG_DEFAULT);
+    chainImages[1] = loadCentred(gameFiles::doubleChainPicture, engine::IMG_DEFAULT);
+    chestImage = loadCentred(gameFiles::chestPicture, engine::IMG_DEFAULT);
 }
 
 TilePtr CreateTile(int id) {

@@ -2,6 +2,7 @@
 
 #include "audio/global_snd.h"
 #include "core/easing.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "core/system_step.h"
@@ -17,14 +18,14 @@
 #include "screens/pop_up.h"
 
 void TContinueQuest::setup() {
-    const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/resume.txt");
+    const TTxtFile texts = loadTextFile(gameFile(gameFiles::continueTexts));
     txtTitle = getTextLine(texts, 4);
     txtInfo = getTextLine(texts, 5);
-    panel = engine::loadImage(gameDir + "gfx/gui/continueQuest/panel.png");
+    panel = engine::loadImage(gameFile(gameFiles::continuePanel));
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 640);
-    font1 = getFont(gameDir + "gfx/fonts/font1.ttf", 56);
-    font2 = getFont(gameDir + "gfx/fonts/font1.ttf", 32);
-    gui = loadGui(gameDir + "gfx/gui/continueQuest/" + language + "/continueQuest.gui");
+    font1 = getFont(gameFile(gameFiles::gameFont), 56);
+    font2 = getFont(gameFile(gameFiles::gameFont), 32);
+    gui = loadGui(gameFile(gameFiles::continueLayout));
 }
 
 void TContinueQuest::prepare() {

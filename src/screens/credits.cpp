@@ -1,5 +1,6 @@
 #include "screens/credits.h"
 
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "core/system_step.h"
@@ -9,9 +10,9 @@
 #include "gui/my_font.h"
 
 void TCredits::setup() {
-    back = engine::loadImage(gameDir + "gfx/gui/mainMenu/back.jpg");
-    font = getFont(gameDir + "gfx/fonts/font1.ttf", 36);
-    texts = loadTextFile(gameDir + "txt/#LANG#/credits.txt").txt;
+    back = engine::loadImage(gameFile(gameFiles::menuBackdrop));
+    font = getFont(gameFile(gameFiles::gameFont), 36);
+    texts = loadTextFile(gameFile(gameFiles::creditsTexts)).txt;
 }
 
 int TCredits::mainloop() {

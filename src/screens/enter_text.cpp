@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/global_snd.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/system_step.h"
 #include "datafile/text_style.h"
@@ -36,19 +37,19 @@ bool nameTaken(const std::string& name) {
 } // namespace
 
 void TEnterText::setup() {
-    const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/profileManager.txt");
+    const TTxtFile texts = loadTextFile(gameFile(gameFiles::profileManagerTexts));
     txtAlready = getTextLine(texts, 8);
     txtEnt = getTextLine(texts, 7);
-    panel = engine::loadImage(gameDir + "gfx/gui/enterText/text-popup.png");
+    panel = engine::loadImage(gameFile(gameFiles::nameEntryPanel));
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 580);
-    const std::string fontPath = gameDir + "gfx/fonts/font1.ttf";
+    const std::string fontPath = gameFile(gameFiles::gameFont);
     font = getFont(fontPath, 32);
     font2 = getFont(fontPath, 44);
     existFont = getFont(fontPath, 26);
     forbiddenChars.clear();
     for (char32_t c : forbiddenNameCharacters())
         forbiddenChars.push_back(engine::codePointsToUtf8(std::u32string(1, c)));
-    gui = loadGui(gameDir + "gfx/gui/enterText/" + language + "/enterText.gui");
+    gui = loadGui(gameFile(gameFiles::nameEntryLayout));
 }
 
 void TEnterText::prepare(TEkran& screen, const std::string& initial, int cancel) {

@@ -1,9 +1,5 @@
 #include "screens/level_mini.h"
 
-#include <algorithm>
-
-#include "datafile/rcm_file.h"
-#include "datafile/whole_number.h"
 #include "engine/draw.h"
 #include "match3/chip.h"
 #include "match3/level.h"
@@ -13,11 +9,12 @@ namespace {
 
 using Grid = std::vector<std::vector<int>>;
 
-Grid readGrid(const TRCMFile& file, const std::string& group, int rows, int cols) {
-    Grid grid(static_cast<size_t>(rows), std::vector<int>(static_cast<size_t>(cols), 0));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            grid[r][c] = readWholeNumber(file, "level::" + group + "::row" + std::to_string(r), c);
+// One value of every cell of the level, row by row.
+Grid cellValues(const TLevel& level, int (*valueOf)(const TTile&)) {
+    Grid grid(static_cast<size_t>(level.rows), std::vector<int>(static_cast<size_t>(level.cols), 0));
+    for (int r = 0; r < level.rows; ++r)
+        for (int c = 0; c < level.cols; ++c)
+            grid[r][c] = valueOf(*level.tileAt(r, c));
     return grid;
 }
 
@@ -29,20 +26,15 @@ template <size_t N> engine::ImagePtr pictureOf(const std::array<engine::ImagePtr
 } // namespace
 
 LevelMiniPtr loadLevelMini(const std::string& path) {
+    // Read by the game's own level reader, so the miniature shows the board the level starts with.
+    const LevelPtr level = LoadLevel(path);
     auto mini = std::make_shared<TLevelMini>();
-    const auto file = loadDataFile(path);
-    // Held to the largest board a level can have, as the level loader holds it.
-    mini->rows = std::clamp(readWholeNumber(*file, "level::data::size", 0), 0, TLevel::maxSide);
-    mini->cols = std::clamp(readWholeNumber(*file, "level::data::size", 1), 0, TLevel::maxSide);
-    mini->tile = readGrid(*file, "tile", mini->rows, mini->cols);
-    mini->chip = readGrid(*file, "chips", mini->rows, mini->cols);
-    const Grid none(static_cast<size_t>(mini->rows), std::vector<int>(static_cast<size_t>(mini->cols), 0));
-    mini->skul = readWholeNumber(*file, "level::chests::isChest") != 0
-                     ? readGrid(*file, "chests", mini->rows, mini->cols)
-                     : none;
-    mini->chain = readWholeNumber(*file, "level::chains::isChain") != 0
-                      ? readGrid(*file, "chains", mini->rows, mini->cols)
-                      : none;
+    mini->rows = level->rows;
+    mini->cols = level->cols;
+    mini->tile = cellValues(*level, [](const TTile& cell) { return cell.id; });
+    mini->chip = cellValues(*level, [](const TTile& cell) { return cell.chip ? cell.chip->id : 0; });
+    mini->skul = cellValues(*level, [](const TTile& cell) { return cell.chest; });
+    mini->chain = cellValues(*level, [](const TTile& cell) { return cell.chain; });
     const int cell = engine::imageWidth(tileImages[0]);
     mini->width = static_cast<int>(mini->cols * cell * 0.5);
     mini->height = static_cast<int>(mini->rows * cell * 0.5);

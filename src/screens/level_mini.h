@@ -4,7 +4,7 @@
 #include <vector>
 
 // A level's board at half size, as the level browser shows it: cells, chips, chests and
-// chains read from the level file, drawn with the board's own pictures.
+// chains of the level as the game's level reader reads it, drawn with the board's own pictures.
 class TLevelMini {
   public:
     // Indexed [row][column]: cell kind, chip id, chest marker, chain strength; 0 for none.
@@ -20,5 +20,6 @@ class TLevelMini {
 
 using LevelMiniPtr = std::shared_ptr<TLevelMini>;
 
-// The miniature of a level file; a missing or damaged file gives an empty one.
+// The miniature of a level file; a missing file gives an empty one, a damaged one what the
+// level reader makes of it.
 LevelMiniPtr loadLevelMini(const std::string& path);

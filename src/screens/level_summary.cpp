@@ -2,6 +2,7 @@
 
 #include "audio/global_snd.h"
 #include "core/easing.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "core/system_step.h"
@@ -28,16 +29,16 @@ struct ResultRow {
 } // namespace
 
 void TLevelSummary::setup() {
-    const TTxtFile texts = loadTextFile(gameDir + "/txt/#LANG#/summary.txt");
+    const TTxtFile texts = loadTextFile(gameFile(gameFiles::summaryTexts));
     txtTimeBonus = getTextLine(texts, 1);
     txtTiles = getTextLine(texts, 2);
     txtScore = getTextLine(texts, 3);
     txtTotal = getTextLine(texts, 4);
-    panel = engine::loadImage(gameDir + "gfx/gui/levelSummary/panel.png");
+    panel = engine::loadImage(gameFile(gameFiles::summaryPanel));
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 580);
-    font1 = getFont(gameDir + "gfx/fonts/font1.ttf", 32);
-    font2 = getFont(gameDir + "gfx/fonts/font1.ttf", 42);
-    gui = loadGui(gameDir + "gfx/gui/levelSummary/#LANG#/levelSummary.gui");
+    font1 = getFont(gameFile(gameFiles::gameFont), 32);
+    font2 = getFont(gameFile(gameFiles::gameFont), 42);
+    gui = loadGui(gameFile(gameFiles::summaryLayout));
 }
 
 void TLevelSummary::prepare(TMainGame& screen) {

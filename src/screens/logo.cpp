@@ -1,5 +1,6 @@
 #include "screens/logo.h"
 
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
@@ -16,7 +17,7 @@ float onCurve(float from, float control, float to, float t) {
 } // namespace
 
 void TLogo::Setup() {
-    logoImage = engine::loadImage(gameDir + "gfx/gui/loadingScreen/" + language + "/logo.png");
+    logoImage = engine::loadImage(gameFile(gameFiles::titleLogo));
     engine::midHandleImage(logoImage);
 }
 

@@ -2,6 +2,7 @@
 
 #include "audio/global_snd.h"
 #include "core/easing.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "core/system_step.h"
@@ -38,19 +39,19 @@ float sine90(float progress) {
 } // namespace
 
 void TMainMenu::setup() {
-    const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/mainMenu.txt");
+    const TTxtFile texts = loadTextFile(gameFile(gameFiles::menuTexts));
     for (size_t i = 0; i < txtProfile.size(); ++i)
         txtProfile[i] = getTextLine(texts, 5 + static_cast<int>(i));
     txtAreYouSure = getTextLine(texts, 8);
     txtAreYou2 = getTextLine(texts, 11);
     txtCantPlayPuzzlesYet = getTextLine(texts, 14);
-    back = engine::loadImage(gameDir + "gfx/gui/mainMenu/back.jpg");
+    back = engine::loadImage(gameFile(gameFiles::menuBackdrop));
     engine::midHandleImage(back);
-    panel = engine::loadImage(gameDir + "gfx/gui/mainMenu/nakladka.png");
-    hero = engine::loadImage(gameDir + "gfx/gui/mainMenu/hero.png", engine::IMG_FILTERED);
+    panel = engine::loadImage(gameFile(gameFiles::menuFrame));
+    hero = engine::loadImage(gameFile(gameFiles::menuHero), engine::IMG_FILTERED);
     engine::setImageHandle(hero, 148, 530);
-    gui = loadGui(gameDir + "gfx/gui/mainMenu/" + language + "/mainMenu.gui");
-    font1 = getFont(gameDir + "gfx/fonts/font1.ttf", 24);
+    gui = loadGui(gameFile(gameFiles::menuLayout));
+    font1 = getFont(gameFile(gameFiles::gameFont), 24);
     logoPoint = {TDim{333, 78}, TDim{736, 221}, TDim{445, 166}, TDim{686, 120}, TDim{562, 227}};
 }
 

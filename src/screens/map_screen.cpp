@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/global_snd.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "core/system_step.h"
@@ -20,7 +21,6 @@
 #include "engine/text.h"
 #include "gui/gui.h"
 #include "gui/my_font.h"
-#include "match3/main_game.h"
 #include "screens/profile.h"
 #include "screens/show_levels.h"
 #include "screens/tutorial.h"
@@ -33,7 +33,7 @@ namespace {
 
 constexpr int keyG = 71;
 constexpr int stageCount = 10;
-constexpr int lastLevel = 100;
+constexpr int lastLevel = gameFiles::questLevelCount;
 // No list the game makes comes near these; a damaged count stops here.
 constexpr int maxPoints = 4096;
 constexpr int clickMs = 200;
@@ -71,31 +71,30 @@ std::vector<TDim> TMapScreen::LoadDimsArray(const std::string& path) {
 }
 
 void TMapScreen::setup() {
-    const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/options.txt");
+    const TTxtFile texts = loadTextFile(gameFile(gameFiles::optionsTexts));
     txtPlay = getTextLine(texts, 23);
     txtLevel = getTextLine(texts, 24);
     txtTitle = getTextLine(texts, 28);
     loadLevelList();
-    waterDims = LoadDimsArray(gameDir + "data/mapPoints/mapWater-points.txt");
-    image = engine::loadImage(gameDir + "gfx/gui/mapScreen/map.jpg");
+    waterDims = LoadDimsArray(gameFile(gameFiles::mapWaterPoints));
+    image = engine::loadImage(gameFile(gameFiles::mapPicture));
     width = engine::imageWidth(image);
     height = engine::imageHeight(image);
-    panel = engine::loadImage(gameDir + "gfx/gui/mapScreen/panel.png");
-    overPanel = engine::loadImage(gameDir + "gfx/gui/mapSCreen/overPanel.png");
-    overFont = getFont(gameDir + "gfx/fonts/font1.ttf", 24);
-    titleFont = getFont(gameDir + "gfx/fonts/font1.ttf", 42);
+    panel = engine::loadImage(gameFile(gameFiles::mapPanel));
+    overPanel = engine::loadImage(gameFile(gameFiles::mapBubble));
+    overFont = getFont(gameFile(gameFiles::gameFont), 24);
+    titleFont = getFont(gameFile(gameFiles::gameFont), 42);
     smallFont = engine::loadFont("", 10);
     stageImages.clear();
     for (int k = 1; k <= stageCount; ++k) {
-        stageImages.push_back(
-            engine::loadImage(gameDir + "gfx/gui/mapScreen/stage-" + std::to_string(k) + ".png"));
+        stageImages.push_back(engine::loadImage(gameFile(gameFiles::mapStageIcon(k))));
         engine::midHandleImage(stageImages.back());
     }
-    defaultStageImage = engine::loadImage(gameDir + "gfx/gui/mapScreen/stageImg1.png");
+    defaultStageImage = engine::loadImage(gameFile(gameFiles::mapStageMarker));
     engine::setImageHandle(defaultStageImage, 14, 14);
-    wizardImage = engine::loadImage(gameDir + "gfx/gui/mapScreen/wizard.png");
+    wizardImage = engine::loadImage(gameFile(gameFiles::mapWizard));
     engine::setImageHandle(wizardImage, 25, 94);
-    gui = loadGui(gameDir + "gfx/gui/mapScreen/" + language + "/mapScreen.gui");
+    gui = loadGui(gameFile(gameFiles::mapLayout));
     // Sparkles and trail sparks are placed on the map picture and scroll with it.
     setParticleMapOffset([this](float& dx, float& dy) {
         dx = scrollX();
@@ -105,7 +104,7 @@ void TMapScreen::setup() {
 
 void TMapScreen::loadLevelList() {
     levels.clear();
-    const auto file = loadDataFile(gameDir + "data/levels.txt");
+    const auto file = loadDataFile(gameFile(gameFiles::mapLevelPoints));
     const int count = listedEntries(*file, "levels::i", "levels::level");
     for (int k = 1; k <= count; ++k) {
         const std::string key = "levels::level" + std::to_string(k);
@@ -199,7 +198,7 @@ void TMapScreen::handleClicks() {
 
 void TMapScreen::debugKeys() {
     if (!cheatsEnabled || !engine::keyHit(keyG)) return;
-    currentProfile->questLevelId = std::min(currentProfile->questLevelId + 1, lastLevel);
+    currentProfile->goToLevel(std::min(currentProfile->questLevelId + 1, lastLevel));
     currentProfile->highestLevel = std::min(currentProfile->highestLevel + 1, lastLevel);
     _prepareLocation();
 }
@@ -323,29 +322,20 @@ void TMapScreen::_updateNewArtifact() {
 void TMapScreen::PlayLevel(const TLevelPoint& point) {
     const int chosen = showLevels ? showLevels->mainloop(*this, point.n) : 0;
     if (chosen == 0) return;
-    const int before = currentProfile->questLevelId;
-    currentProfile->questLevelId = chosen;
-    currentProfile->QUEST_LoadActLevel();
-    if (!currentProfile->questLevel) {
+    if (!currentProfile->goToLevel(chosen)) {
         engine::debugLog("The quest has no level " + std::to_string(chosen) + ": the map stays");
-        currentProfile->questLevelId = before;
-        currentProfile->QUEST_LoadActLevel();
         fade = dFade = 0;
         return;
     }
     fade = dFade = 1;
-    mainGame->SetData(currentProfile->questLevel, currentProfile);
     wynik = SCREEN_GAME;
 }
 
 void TMapScreen::goContinue() {
     // After a replay the quest's own level is the highest one reached: that level is played on,
     // not the one after the replayed level.
-    if (currentProfile->questLevelId != currentProfile->highestLevel) {
-        currentProfile->questLevelId = currentProfile->highestLevel;
-        currentProfile->QUEST_LoadActLevel();
-        mainGame->SetData(currentProfile->questLevel, currentProfile);
-    }
+    if (currentProfile->questLevelId != currentProfile->highestLevel)
+        currentProfile->goToLevel(currentProfile->highestLevel);
     for (const auto& point : levels.members())
         if (point->per > 0 && point->per < 1) {
             point->per = 1;

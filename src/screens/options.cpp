@@ -6,6 +6,7 @@
 
 #include "audio/global_snd.h"
 #include "core/easing.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/player_settings.h"
 #include "core/screen_code.h"
@@ -144,7 +145,7 @@ void TOptions::MusicVolUp() {
 }
 
 void TOptions::setup() {
-    const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/options.txt");
+    const TTxtFile texts = loadTextFile(gameFile(gameFiles::optionsTexts));
     txtVideo = getTextLine(texts, 4);
     txtAudio = getTextLine(texts, 1);
     txtMusic = getTextLine(texts, 3);
@@ -153,12 +154,12 @@ void TOptions::setup() {
     txtDisplay = getTextLine(texts, 7);
     txtAreYou = getTextLine(texts, 10);
     txtCustomCursor = getTextLine(texts, 27);
-    font1 = engine::loadFont(gameDir + "gfx/fonts/font1.ttf", 30);
-    font2 = engine::loadFont(gameDir + "gfx/fonts/font1.ttf", 24);
-    font3 = engine::loadFont(gameDir + "gfx/fonts/font1.ttf", 30);
-    panel = engine::loadImage(gameDir + "gfx/gui/options/panel.png");
+    font1 = engine::loadFont(gameFile(gameFiles::gameFont), 30);
+    font2 = engine::loadFont(gameFile(gameFiles::gameFont), 24);
+    font3 = engine::loadFont(gameFile(gameFiles::gameFont), 30);
+    panel = engine::loadImage(gameFile(gameFiles::optionsPanel));
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2.0, 650);
-    gui = loadGui(gameDir + "gfx/gui/options/#LANG#/options.gui");
+    gui = loadGui(gameFile(gameFiles::optionsLayout));
 }
 
 void TOptions::_drawPanel() {

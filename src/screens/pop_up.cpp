@@ -2,6 +2,7 @@
 
 #include "audio/global_snd.h"
 #include "core/easing.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/system_step.h"
 #include "datafile/text_style.h"
@@ -39,10 +40,10 @@ int showPopUp(TEkran& screen, const std::string& text) {
 }
 
 void TPopUp::setup() {
-    panel = engine::loadImage(gameDir + "gfx/gui/popUp/popup.png");
+    panel = engine::loadImage(gameFile(gameFiles::popUpPanel));
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 640);
-    font = getFont(gameDir + "gfx/fonts/font1.ttf", 30);
-    gui = loadGui(gameDir + "gfx/gui/popUp/" + language + "/popUp.gui");
+    font = getFont(gameFile(gameFiles::gameFont), 30);
+    gui = loadGui(gameFile(gameFiles::popUpLayout));
 }
 
 void TPopUp::CountTextSizes() {

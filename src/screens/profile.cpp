@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "datafile/rcm_file.h"
@@ -10,9 +11,7 @@
 #include "engine/log.h"
 #include "engine/text.h"
 #include "match3/level.h"
-#include "match3/main_game.h"
 #include "screens/profile_name.h"
-#include "screens/story_screen.h"
 
 namespace {
 
@@ -54,7 +53,7 @@ bool characterCodes(const std::string& identifier, std::u32string& codes) {
 }
 
 std::string questLevelPath(int levelId) {
-    return gameDir + "data/levels/level-" + std::to_string(levelId) + ".txt";
+    return gameFile(gameFiles::questLevelFile(levelId));
 }
 
 } // namespace
@@ -113,13 +112,7 @@ int TProfile::HaveArtefact(int id) const {
     return std::find(artifacts.begin(), artifacts.end(), id) != artifacts.end() ? 1 : 0;
 }
 
-void TProfile::giveLevelToGame() {
-    // A profile outside shared ownership (made on the stack) gives the level without itself.
-    if (mainGame) mainGame->SetData(questLevel, weak_from_this().lock());
-}
-
 int TProfile::QUEST_Continue() {
-    giveLevelToGame();
     // The quest resumes on the board or on the map; any other code read from a damaged
     // profile resumes on the board rather than on a screen the main loop does not know.
     if (actScreen != SCREEN_GAME && actScreen != SCREEN_MAP) {
@@ -139,8 +132,6 @@ int TProfile::QUEST_StartNew() {
     QUEST_LoadActLevel();
     unlockedPowerUp.fill(0);
     artifacts.clear();
-    giveLevelToGame();
-    storyScreen->LoadStory(0);
     return SCREEN_STORY;
 }
 
@@ -153,8 +144,15 @@ int TProfile::QUEST_NextLevel() {
     QUEST_LoadActLevel();
     if (!questLevel) return SCREEN_MAIN_MENU;
     CountMaxLevelNumber();
-    giveLevelToGame();
     return SCREEN_MAP;
+}
+
+bool TProfile::goToLevel(int n) {
+    auto level = loadLevelFile(questLevelPath(n));
+    if (!level) return false;
+    questLevelId = n;
+    questLevel = std::move(level);
+    return true;
 }
 
 void TProfile::_saveData(TRCMFile& file) const {

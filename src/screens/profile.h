@@ -36,14 +36,17 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
     int CanContinue() const { return actScreen; }
     int HaveArtefact(int id) const;
 
-    // Hands the saved level to the game and returns the screen to resume on.
+    // The screen to resume the saved quest on.
     int QUEST_Continue();
-    // Resets the quest to its first level and loads the opening story; returns SCREEN_STORY.
+    // Resets the quest to its first level; returns SCREEN_STORY, where the opening story is told.
     int QUEST_StartNew();
     // Loads the file of questLevelId into questLevel; null when there is no such level.
     void QUEST_LoadActLevel();
     // Moves on to the next level: SCREEN_MAP, or SCREEN_MAIN_MENU when there is no next level file.
     int QUEST_NextLevel();
+    // Makes level number n the quest's level when its file can be played, and returns true; else
+    // leaves the quest's level as it was and returns false.
+    bool goToLevel(int n);
 
     void _saveData(TRCMFile& file) const;
     void _saveArtifact(TRCMFile& file) const;
@@ -69,8 +72,6 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
 
   private:
     void keepIdentifier(const std::string& identifier);
-    // Gives questLevel to the game screen, played for this profile.
-    void giveLevelToGame();
 };
 
 // The identifier of a name: upper case, each character's code in decimal followed by "-"

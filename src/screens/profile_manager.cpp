@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "datafile/rcm_file.h"
 #include "datafile/txt_file.h"
@@ -20,16 +21,16 @@ std::string profileListPath() {
 }
 
 void TProfileManager::setup() {
-    const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/profileManager.txt");
+    const TTxtFile texts = loadTextFile(gameFile(gameFiles::profileManagerTexts));
     // Without a first line the start profile takes the built-in name, not the missing line's marker.
     txtPlayer = texts.lines() >= 1 ? engine::trim(getTextLine(texts, 1)) : "";
     txtPlayers = getTextLine(texts, 9);
     txtAreYouSureToDelete = getTextLine(texts, 10);
-    panel = engine::loadImage(gameDir + "gfx/gui/profileManager/manager.png");
+    panel = engine::loadImage(gameFile(gameFiles::profileManagerPanel));
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 614);
-    gui = loadGui(gameDir + "gfx/gui/profileManager/" + language + "/profileManager.gui");
-    font1 = getFont(gameDir + "gfx/fonts/font1.ttf", 44);
-    font2 = getFont(gameDir + "gfx/fonts/font1.ttf", 32);
+    gui = loadGui(gameFile(gameFiles::profileManagerLayout));
+    font1 = getFont(gameFile(gameFiles::gameFont), 44);
+    font2 = getFont(gameFile(gameFiles::gameFont), 32);
 }
 
 namespace {

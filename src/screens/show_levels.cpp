@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/easing.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/system_step.h"
 #include "datafile/text_style.h"
@@ -14,15 +15,15 @@
 #include "screens/panel_helpers.h"
 
 void TShowLevels::setup() {
-    font = getFont(gameDir + "gfx/fonts/font1.ttf", 32);
-    gui = loadGui(gameDir + "gfx/gui/showLevels/" + language + "/showLevels.gui");
-    panel = engine::loadImage(gameDir + "gfx/gui/showLevels/panel.png");
+    font = getFont(gameFile(gameFiles::gameFont), 32);
+    gui = loadGui(gameFile(gameFiles::browserLayout));
+    panel = engine::loadImage(gameFile(gameFiles::browserPanel));
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, engine::imageHeight(panel) + 110);
 }
 
 void TShowLevels::prepare(int level) {
     slideIn();
-    mini = loadLevelMini(gameDir + "data/levels/level-" + std::to_string(level) + ".txt");
+    mini = loadLevelMini(gameFile(gameFiles::questLevelFile(level)));
     numerLevelu = level;
     fade = dFade = 0;
     _prepareDelta();

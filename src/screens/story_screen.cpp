@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "audio/global_snd.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "core/system_step.h"
@@ -54,13 +55,13 @@ void markPlayedOnce() {
 } // namespace
 
 std::string storyPath(int n) {
-    return gameDir + "data/story" + std::to_string(n) + ".txt";
+    return gameFile(gameFiles::storyFile(n));
 }
 
 void TStoryScreen::setup() {
-    gui = loadGui(gameDir + "gfx/gui/storyScreen/" + language + "/storyScreen.gui");
-    font2 = getFont(gameDir + "gfx/fonts/font1.ttf", 18);
-    panel = engine::loadImage(gameDir + "gfx/gui/storyScreen/panel.png");
+    gui = loadGui(gameFile(gameFiles::storyLayout));
+    font2 = getFont(gameFile(gameFiles::gameFont), 18);
+    panel = engine::loadImage(gameFile(gameFiles::storyPanel));
     engine::midHandleImage(panel);
 }
 
@@ -68,7 +69,7 @@ void TStoryScreen::LoadStory(int n) {
     if (n == finalStory) markPlayedOnce();
     zaladowane = n;
     const auto file = loadDataFile(storyPath(n));
-    const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/story.txt");
+    const TTxtFile texts = loadTextFile(gameFile(gameFiles::storyTexts));
     story = std::make_shared<TStory>();
     story->atEnd = endCode(file->getString("story::atEnd"));
     const int pages = readWholeNumber(*file, "story::i");

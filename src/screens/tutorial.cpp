@@ -2,6 +2,7 @@
 
 #include "audio/global_snd.h"
 #include "core/easing.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/system_step.h"
 #include "datafile/text_style.h"
@@ -24,16 +25,16 @@ constexpr int titleY = 156;
 } // namespace
 
 void TTutorial::setup() {
-    panel = engine::loadImage(gameDir + "gfx/gui/tutorial/panel.png");
+    panel = engine::loadImage(gameFile(gameFiles::tutorialPanel));
     engine::midHandleImage(panel);
-    const std::string fontPath = gameDir + "gfx/fonts/font1.ttf";
+    const std::string fontPath = gameFile(gameFiles::gameFont);
     fontTitle = getFont(fontPath, 36);
     font = getFont(fontPath, 20);
     font2 = getFont(fontPath, 18);
-    gui = loadGui(gameDir + "gfx/gui/tutorial/#LANG#/tutorial.gui");
-    const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/tutorial.txt");
+    gui = loadGui(gameFile(gameFiles::tutorialLayout));
+    const TTxtFile texts = loadTextFile(gameFile(gameFiles::tutorialTexts));
     tips.clear();
-    for (const auto& tip : loadTips(gameDir + "data/tips.txt", texts, font, font2))
+    for (const auto& tip : loadTips(gameFile(gameFiles::tipList), texts, font, font2))
         tips.append(tip);
 }
 

@@ -34,6 +34,19 @@ int questStep(int (TProfile::*step)()) {
     return next;
 }
 
+// A new quest opens with the first part of the story.
+int startNewQuest() {
+    const int next = questStep(&TProfile::QUEST_StartNew);
+    if (next == SCREEN_STORY) storyScreen->LoadStory(0);
+    return next;
+}
+
+// The game screen plays the current profile's quest level for it.
+int playQuestLevel() {
+    if (!currentProfile) return mainGame->mainLoop(nullptr, nullptr);
+    return mainGame->mainLoop(currentProfile->questLevel, currentProfile);
+}
+
 } // namespace
 
 int where = SCREEN_MAIN_MENU;
@@ -42,12 +55,12 @@ std::string lastScreen;
 std::vector<Control::Route>& Control::routes() {
     static std::vector<Route> table = {
         {SCREEN_MAIN_MENU, "mainMenu", [] { return mainMenu->mainLoop(); }},
-        {SCREEN_GAME, "mainGame", [] { return mainGame->mainLoop(); }},
+        {SCREEN_GAME, "mainGame", [] { return playQuestLevel(); }},
         {SCREEN_STORY, "StoryScreen", [] { return storyScreen->mainLoop(); }},
         {SCREEN_MAP, "MapScreen", [] { return mapScreen->mainloop(); }},
         {SCREEN_CREDITS, "CREDITS", [] { return credits->mainloop(); }},
         {SCREEN_PUZZLE, "Puzzle", nullptr},
-        {QUEST_START_NEW, "StartNewGame", [] { return questStep(&TProfile::QUEST_StartNew); }},
+        {QUEST_START_NEW, "StartNewGame", [] { return startNewQuest(); }},
         {QUEST_NEXT_LEVEL, "QuestNextLevel", [] { return questStep(&TProfile::QUEST_NextLevel); }},
         {QUEST_AFTER_MAP, "Continuing after map", [] { return CHECK_AfterMap(); }},
         {QUEST_CONTINUE, "Continueing game", [] { return questStep(&TProfile::QUEST_Continue); }},

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "audio/global_snd.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/system_step.h"
 #include "datafile/txt_file.h"
@@ -32,14 +33,14 @@
 #include "screens/tutorial.h"
 
 void TLoadingScreen::Setup() {
-    auto texts = loadTextFile(gameDir + "txt/#LANG#/game.txt");
+    auto texts = loadTextFile(gameFile(gameFiles::gameTexts));
     pauseText = getTextLine(texts, 1);
     txtLoading = getTextLine(texts, 2);
-    font = engine::loadFont(gameDir + "gfx/fonts/font1.ttf", 20);
-    pauseFont = engine::loadFont(gameDir + "gfx/fonts/font1.ttf", 72);
-    background = engine::loadImage(gameDir + "gfx/gui/loadingScreen/background.jpg");
-    bar0 = engine::loadImage(gameDir + "gfx/gui/loadingScreen/bar0.png");
-    img = engine::loadImage(gameDir + "gfx/gui/loadingScreen/bar1.png");
+    font = engine::loadFont(gameFile(gameFiles::gameFont), 20);
+    pauseFont = engine::loadFont(gameFile(gameFiles::gameFont), 72);
+    background = engine::loadImage(gameFile(gameFiles::loadingBackground));
+    bar0 = engine::loadImage(gameFile(gameFiles::loadingBarEmpty));
+    img = engine::loadImage(gameFile(gameFiles::loadingBarFull));
     maxProgress = 29;
     p = 0;
     logo = std::make_shared<TLogo>();

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "audio/global_snd.h"
+#include "core/game_file.h"
 #include "core/globals.h"
 #include "core/player_settings.h"
 #include "core/shell_hooks.h"
@@ -52,13 +53,13 @@ void grantAccess(const std::string&) {}
 
 // The picture the window shows as its icon (the same one the desktop entry uses).
 void setWindowIconFromAssets() {
-    engine::setWindowIcon(gameDir + "gfx/icon.png");
+    engine::setWindowIcon(gameFile(gameFiles::windowIcon));
 }
 
 void loadCursorImages() {
-    pointImage = engine::loadImage(gameDir + "gfx/point.png");
+    pointImage = engine::loadImage(gameFile(gameFiles::pointPicture));
     engine::midHandleImage(pointImage);
-    cursorImage = engine::loadImage(gameDir + "gfx/gui/mouse.png");
+    cursorImage = engine::loadImage(gameFile(gameFiles::cursorPicture));
     engine::setImageHandle(cursorImage, 2, 2);
 }
 
@@ -90,7 +91,7 @@ void readFlagFiles() {
 
 void setTitleFromFile() {
     bool ok = false;
-    const std::string path = gameDir + "txt/" + language + "/name.txt";
+    const std::string path = gameFile(gameFiles::playerNames);
     const std::string title = engine::trim(engine::loadText(path, &ok));
     if (!ok) engine::debugLog("Napotkano problem : Nie znaleziono pliku : " + path);
     engine::setWindowTitle(ok ? title : productName);

@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+#include "core/game_files.h"
+#include "engine/text.h"
 #include "game_folder.h"
 
 // Every file that the game's code, data files and layouts name must be in the
@@ -14,71 +16,13 @@ using namespace gamefolder;
 
 namespace {
 
-// Mirrors the paths the C++ code loads directly (not through a data file or a
-// layout). Keep it in step with the code that loads them.
-const std::vector<std::string> codeFiles = {"gfx/gui/mouse.png",
-                                            "gfx/point.png",
-                                            "gfx/icon.png",
-                                            "fonts/default.ttf",
-                                            "gfx/fonts/font1.ttf",
-                                            "gfx/gui/loadingScreen/background.jpg",
-                                            "gfx/gui/loadingScreen/bar0.png",
-                                            "gfx/gui/loadingScreen/bar1.png",
-                                            "gfx/gui/loadingScreen/en/logo.png",
-                                            "gfx/tiles/tile0.png",
-                                            "gfx/tiles/tile1.png",
-                                            "gfx/tiles/frame.png",
-                                            "gfx/tiles/chain1.png",
-                                            "gfx/tiles/chain2.png",
-                                            "gfx/tiles/chest.png",
-                                            "gfx/gui/mainGame/lock.png",
-                                            "gfx/gui/mainGame/powerup-cover.png",
-                                            "gfx/gui/mainGame/arrow.png",
-                                            "gfx/gui/mainGame/popupmini.png",
-                                            "gfx/gui/mainGame/explosive.png",
-                                            "gfx/gui/mainGame/up.png",
-                                            "gfx/gui/mainGame/powerUp0.png",
-                                            "gfx/gui/mainGame/powerUp1.png",
-                                            "gfx/gui/mainGame/powerUp2.png",
-                                            "gfx/gui/mainGame/powerUp3.png",
-                                            "gfx/gui/mainGame/en/mainGame.gui",
-                                            "gfx/gui/options/panel.png",
-                                            "gfx/gui/options/en/options.gui",
-                                            "gfx/gui/mainMenu/back.jpg",
-                                            "gfx/gui/mainMenu/hero.png",
-                                            "gfx/gui/mainMenu/nakladka.png",
-                                            "gfx/gui/mainMenu/en/mainMenu.gui",
-                                            "gfx/gui/popUp/popup.png",
-                                            "gfx/gui/popUp/en/popUp.gui",
-                                            "gfx/gui/enterText/text-popup.png",
-                                            "gfx/gui/enterText/en/enterText.gui",
-                                            "gfx/gui/profileManager/manager.png",
-                                            "gfx/gui/profileManager/en/profileManager.gui",
-                                            "gfx/gui/levelSummary/panel.png",
-                                            "gfx/gui/levelSummary/en/levelSummary.gui",
-                                            "gfx/gui/continueQuest/panel.png",
-                                            "gfx/gui/continueQuest/en/continueQuest.gui",
-                                            "gfx/gui/storyScreen/en/storyScreen.gui",
-                                            "gfx/gui/storyScreen/panel.png",
-                                            "gfx/gui/storyScreen/panel-Up.png",
-                                            "gfx/gui/storyScreen/panel-Down.png",
-                                            "gfx/gui/storyScreen/button.png",
-                                            "gfx/gui/tutorial/en/tutorial.gui",
-                                            "gfx/gui/tutorial/panel.png",
-                                            "data/tips.txt",
-                                            "gfx/captions/en/readysetgo.png",
-                                            "gfx/captions/en/victory.png",
-                                            "gfx/captions/en/noCash.png",
-                                            "gfx/captions/en/noMoves.png",
-                                            "gfx/captions/en/combo1.png",
-                                            "gfx/captions/en/combo2.png",
-                                            "gfx/captions/en/combo3.png",
-                                            "gfx/captions/en/combo4.png",
-                                            "gfx/captions/en/combo5.png",
-                                            "data/chips.txt",
-                                            "data/PowerUpsData.txt",
-                                            "data/globalSnd.txt",
-                                            "txt/en/name.txt"};
+// The paths the C++ code names (not through a data file or a layout), from the game's own table.
+std::vector<std::string> codeFiles() {
+    std::vector<std::string> files;
+    for (const std::string& file : gameFiles::all())
+        files.push_back(engine::replaceAll(file, "#LANG#", "en"));
+    return files;
+}
 
 // Text files the code reads, with the lines it uses.
 const std::vector<std::pair<std::string, std::vector<int>>> codeTextLines = {
@@ -120,7 +64,7 @@ void expectPicture(const std::string& rel, int width, int height) {
 } // namespace
 
 TEST(GameFiles, EveryFileTheCodeNamesExists) {
-    std::vector<std::string> all = codeFiles;
+    std::vector<std::string> all = codeFiles();
     for (const auto& f : particleFiles())
         all.push_back(f);
     for (int k = 1; k <= 10; ++k)

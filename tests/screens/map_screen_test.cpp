@@ -162,8 +162,8 @@ TEST_F(MapScreenTest, OnlyReachedLevelsOpenTheBrowserWhichPlaysOrGoesBack) {
     EXPECT_EQ(result, SCREEN_GAME);
     EXPECT_EQ(showLevels->fade, 1.0f) << "the browser faded to black";
     EXPECT_EQ(currentProfile->questLevelId, 3);
-    ASSERT_TRUE(mainGame->level);
-    EXPECT_EQ(mainGame->level, currentProfile->questLevel);
+    // The shell hands the quest's level to the game screen when it starts it.
+    EXPECT_TRUE(currentProfile->questLevel);
 }
 
 TEST_F(MapScreenTest, BackLeavesTheMapShownAndTheBrowserReturnsNothing) {

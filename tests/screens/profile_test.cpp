@@ -2,7 +2,6 @@
 
 #include "datafile/rcm_file.h"
 #include "match3/level.h"
-#include "match3/main_game.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -177,7 +176,7 @@ TEST_F(ProfileTest, AProfileWithoutAnIdentifierIsNeverSaved) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(user("Profiles")), {}), 0);
 }
 
-TEST_F(ProfileTest, ANewQuestStartsOnLevelOneWithTheOpeningStory) {
+TEST_F(ProfileTest, ANewQuestStartsOnLevelOneAndLeadsToTheStory) {
     TProfile profile;
     profile.questLevelId = 30;
     profile.highestLevel = 30;
@@ -186,7 +185,6 @@ TEST_F(ProfileTest, ANewQuestStartsOnLevelOneWithTheOpeningStory) {
     profile.musicN = 4;
     profile.unlockedPowerUp = {1, 1, 1, 1};
     profile.artifacts = {1, 2};
-    storyScreen->zaladowane = 5;
     EXPECT_EQ(profile.QUEST_StartNew(), 3);
     EXPECT_EQ(profile.questStageId, 1);
     EXPECT_EQ(profile.questLevelId, 1);
@@ -198,8 +196,6 @@ TEST_F(ProfileTest, ANewQuestStartsOnLevelOneWithTheOpeningStory) {
     EXPECT_TRUE(profile.artifacts.empty());
     ASSERT_TRUE(profile.questLevel);
     EXPECT_EQ(profile.questLevel->rows, 2);
-    EXPECT_EQ(mainGame->level, profile.questLevel);
-    EXPECT_EQ(storyScreen->zaladowane, 0);
 }
 
 TEST_F(ProfileTest, TheNextLevelGoesToTheMapOrToTheMenuWithoutALevelFile) {
@@ -210,14 +206,9 @@ TEST_F(ProfileTest, TheNextLevelGoesToTheMapOrToTheMenuWithoutALevelFile) {
     EXPECT_EQ(profile->highestLevel, 2);
     ASSERT_TRUE(profile->questLevel);
     EXPECT_EQ(profile->questLevel->rows, 3);
-    EXPECT_EQ(mainGame->level, profile->questLevel);
-    EXPECT_EQ(mainGame->player, profile) << "the level is played for the profile";
 
-    mainGame->SetData(nullptr, nullptr);
     profile->actScreen = 2;
     EXPECT_EQ(profile->QUEST_Continue(), 2);
-    EXPECT_EQ(mainGame->level, profile->questLevel);
-    EXPECT_EQ(mainGame->player, profile);
 
     EXPECT_EQ(profile->QUEST_NextLevel(), 1);
     EXPECT_EQ(profile->questLevelId, 3);

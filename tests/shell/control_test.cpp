@@ -5,6 +5,8 @@
 
 #include "core/globals.h"
 #include "engine/log.h"
+#include "match3/level.h"
+#include "match3/main_game.h"
 #include "screens/profile.h"
 #include "screens/story_screen.h"
 #include "shell/control.h"
@@ -99,6 +101,28 @@ TEST_F(ControlTest, TheStoryRowRunsTheStoryScreenAndGoesWhereTheStoryLeads) {
     EXPECT_EQ(where, SCREEN_CREDITS);
     EXPECT_EQ(lastScreen, "StoryScreen");
     EXPECT_EQ(log.find("not built yet"), std::string::npos) << log;
+}
+
+TEST_F(ControlTest, ANewQuestStartsOnLevelOneAndTellsTheOpeningStory) {
+    currentProfile->questLevelId = 30;
+    storyScreen->zaladowane = 5;
+    where = QUEST_START_NEW;
+    Control::dispatchOnce();
+    EXPECT_EQ(where, SCREEN_STORY);
+    EXPECT_EQ(currentProfile->questLevelId, 1);
+    EXPECT_EQ(storyScreen->zaladowane, 0);
+}
+
+TEST_F(ControlTest, TheGameRowPlaysTheProfilesLevelForTheProfile) {
+    mainGame = std::make_shared<TMainGame>();
+    // A level without a cell is handed over and left at once, back to the menu.
+    currentProfile->questLevel = std::make_shared<TLevel>();
+    where = SCREEN_GAME;
+    Control::dispatchOnce();
+    EXPECT_EQ(where, SCREEN_MAIN_MENU);
+    EXPECT_EQ(mainGame->level, currentProfile->questLevel);
+    EXPECT_EQ(mainGame->player, currentProfile);
+    mainGame = nullptr;
 }
 
 TEST_F(ControlTest, ACodeOutsideTheTableIsTreatedAsNoDestination) {

@@ -12,8 +12,20 @@ AssetSink::AssetSink(fs::path outDir) : root(std::move(outDir)) {
     fs::create_directories(root);
 }
 
+namespace {
+
+// The generator makes the English files: a "#LANG#" in a path is the folder "en".
+std::string inEnglish(const std::string& relPath) {
+    std::string path = relPath;
+    for (auto at = path.find("#LANG#"); at != std::string::npos; at = path.find("#LANG#"))
+        path.replace(at, 6, "en");
+    return path;
+}
+
+} // namespace
+
 fs::path AssetSink::prepare(const std::string& relPath) {
-    fs::path full = root / relPath;
+    fs::path full = root / inEnglish(relPath);
     std::lock_guard<std::mutex> guard(lock);
     fs::create_directories(full.parent_path());
     return full;
@@ -21,7 +33,7 @@ fs::path AssetSink::prepare(const std::string& relPath) {
 
 void AssetSink::remember(const std::string& group, const std::string& relPath, const CanvasPtr& canvas) {
     std::lock_guard<std::mutex> guard(lock);
-    groups[group].push_back({relPath, canvas});
+    groups[group].push_back({inEnglish(relPath), canvas});
 }
 
 void AssetSink::png(const std::string& group, const std::string& relPath, const CanvasPtr& canvas) {

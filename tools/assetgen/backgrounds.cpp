@@ -1,3 +1,4 @@
+#include "core/game_files.h"
 #include "groups.h"
 #include "scenery.h"
 
@@ -63,6 +64,6 @@ void makeBackgrounds(AssetSink& sink) {
     for (int k = 0; k < 10; ++k) {
         auto canvas = std::make_shared<Canvas>(1024, 768);
         paintScene(*canvas, stages[k]);
-        sink.jpeg("backgrounds", "gfx/backgrounds/background-" + std::to_string(k + 1) + ".jpg", canvas);
+        sink.jpeg("backgrounds", gameFiles::levelBackground(k + 1), canvas);
     }
 }

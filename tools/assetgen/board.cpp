@@ -2,6 +2,7 @@
 #include "groups.h"
 #include "style.h"
 
+#include "core/game_files.h"
 #include <cmath>
 
 namespace {
@@ -239,10 +240,10 @@ CanvasPtr chestPicture() {
 }
 
 void makeBoard(AssetSink& sink) {
-    sink.png("board", "gfx/tiles/tile0.png", plainTile());
-    sink.png("board", "gfx/tiles/tile1.png", goldTile());
-    sink.png("board", "gfx/tiles/frame.png", cellOutline());
-    sink.png("board", "gfx/tiles/chain1.png", chain(1));
-    sink.png("board", "gfx/tiles/chain2.png", chain(2));
-    sink.png("board", "gfx/tiles/chest.png", chest());
+    sink.png("board", gameFiles::plainCellPicture, plainTile());
+    sink.png("board", gameFiles::goldCellPicture, goldTile());
+    sink.png("board", gameFiles::cellFramePicture, cellOutline());
+    sink.png("board", gameFiles::chainPicture, chain(1));
+    sink.png("board", gameFiles::doubleChainPicture, chain(2));
+    sink.png("board", gameFiles::chestPicture, chest());
 }

@@ -1,6 +1,7 @@
 #include "groups.h"
 #include "scenery.h"
 
+#include "core/game_files.h"
 #include <cmath>
 
 // The studio splash, the loading screen, the cursor, the probe point and the
@@ -148,11 +149,11 @@ CanvasPtr bar(bool full) {
 } // namespace
 
 void makeBranding(AssetSink& sink) {
-    sink.png("branding", "gfx/gui/mouse.png", cursor());
-    sink.png("branding", "gfx/point.png", probe());
-    sink.png("branding", "gfx/icon.png", icon());
+    sink.png("branding", gameFiles::cursorPicture, cursor());
+    sink.png("branding", gameFiles::pointPicture, probe());
+    sink.png("branding", gameFiles::windowIcon, icon());
     sink.png("branding", "gfx/branding/splash0.png", splash());
-    sink.jpeg("branding", "gfx/gui/loadingScreen/background.jpg", loadingBackground());
-    sink.png("branding", "gfx/gui/loadingScreen/bar0.png", bar(false));
-    sink.png("branding", "gfx/gui/loadingScreen/bar1.png", bar(true));
+    sink.jpeg("branding", gameFiles::loadingBackground, loadingBackground());
+    sink.png("branding", gameFiles::loadingBarEmpty, bar(false));
+    sink.png("branding", gameFiles::loadingBarFull, bar(true));
 }

@@ -1,3 +1,4 @@
+#include "core/game_files.h"
 #include "groups.h"
 #include "style.h"
 
@@ -18,7 +19,6 @@ CanvasPtr caption(const std::string& text, double size, const LetteringStyle& ba
 } // namespace
 
 void makeCaptions(AssetSink& sink) {
-    const std::string dir = "gfx/captions/en/";
     LetteringStyle gold{0};
     LetteringStyle warning{0};
     warning.top = {1.0, 0.86, 0.80};
@@ -32,11 +32,11 @@ void makeCaptions(AssetSink& sink) {
     praise.top = {1.0, 0.98, 0.85};
     praise.bottom = {1.0, 0.62, 0.85};
     praise.glow = {1.0, 0.45, 0.80};
-    sink.png("captions", dir + "readysetgo.png", caption("Ready? Go!", 84, gold));
-    sink.png("captions", dir + "victory.png", caption("Victory!", 100, gold));
-    sink.png("captions", dir + "noCash.png", caption("Not enough coins!", 40, warning));
-    sink.png("captions", dir + "noMoves.png", caption("No more moves!", 64, cool));
+    sink.png("captions", gameFiles::readySetGoCaption, caption("Ready? Go!", 84, gold));
+    sink.png("captions", gameFiles::victoryCaption, caption("Victory!", 100, gold));
+    sink.png("captions", gameFiles::noCashCaption, caption("Not enough coins!", 40, warning));
+    sink.png("captions", gameFiles::noMovesCaption, caption("No more moves!", 64, cool));
     const char* combos[5] = {"Great!", "Superb!", "Brilliant!", "Amazing!", "Magnificent!"};
     for (int k = 0; k < 5; ++k)
-        sink.png("captions", dir + "combo" + std::to_string(k + 1) + ".png", caption(combos[k], 48, praise));
+        sink.png("captions", gameFiles::comboCaption(k + 1), caption(combos[k], 48, praise));
 }

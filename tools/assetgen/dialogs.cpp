@@ -1,6 +1,7 @@
 #include "groups.h"
 #include "panel_art.h"
 
+#include "core/game_files.h"
 #include <cmath>
 
 // The dialogs over the menu: the pop-up with its message, the panel where a
@@ -62,7 +63,7 @@ CanvasPtr managerPanel() {
 
 void makeDialogs(AssetSink& sink) {
     writePanelButtons(sink);
-    sink.png("panels", "gfx/gui/popUp/popup.png", popUpPanel());
-    sink.png("panels", "gfx/gui/enterText/text-popup.png", enterTextPanel());
-    sink.png("panels", "gfx/gui/profileManager/manager.png", managerPanel());
+    sink.png("panels", gameFiles::popUpPanel, popUpPanel());
+    sink.png("panels", gameFiles::nameEntryPanel, enterTextPanel());
+    sink.png("panels", gameFiles::profileManagerPanel, managerPanel());
 }

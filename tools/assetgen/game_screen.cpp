@@ -2,6 +2,7 @@
 #include "groups.h"
 #include "scenery.h"
 
+#include "core/game_files.h"
 #include <cmath>
 
 // The game screen's own pictures: the top panel, the power-up buttons with
@@ -377,14 +378,14 @@ CanvasPtr topPanelPicture() {
 }
 
 void makeGameScreen(AssetSink& sink) {
-    sink.png("gamescreen", dir + "up.png", topPanel());
+    sink.png("gamescreen", gameFiles::gameTopPanel, topPanel());
     for (int n = 0; n < 4; ++n)
-        sink.png("gamescreen", dir + "powerUp" + std::to_string(n) + ".png", powerUp(n));
-    sink.png("gamescreen", dir + "powerup-cover.png", plinth());
-    sink.png("gamescreen", dir + "lock.png", lock());
-    sink.png("gamescreen", dir + "arrow.png", arrow());
-    sink.png("gamescreen", dir + "explosive.png", explosive());
-    sink.png("gamescreen", dir + "popupmini.png", popupMini());
+        sink.png("gamescreen", gameFiles::powerUpButton(n), powerUp(n));
+    sink.png("gamescreen", gameFiles::powerUpCover, plinth());
+    sink.png("gamescreen", gameFiles::powerUpLock, lock());
+    sink.png("gamescreen", gameFiles::hintArrow, arrow());
+    sink.png("gamescreen", gameFiles::explosivePicture, explosive());
+    sink.png("gamescreen", gameFiles::powerUpPopUp, popupMini());
     sink.png("gamescreen", dir + "menu.png", menuButton(0));
     sink.png("gamescreen", dir + "menu-over.png", menuButton(1));
     sink.png("gamescreen", dir + "menu-down.png", menuButton(2));

@@ -8,6 +8,7 @@
 #include "preview.h"
 #include "style.h"
 
+#include "core/game_files.h"
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -21,9 +22,9 @@
 namespace {
 
 void copyFonts(AssetSink& sink) {
-    sink.copyFile(SQ_FONT_BOLD, "gfx/fonts/font1.ttf");
+    sink.copyFile(SQ_FONT_BOLD, gameFiles::gameFont);
     sink.copyFile(SQ_FONT_BOLD_LICENSE, "gfx/fonts/font1-LICENSE.txt");
-    sink.copyFile(SQ_FONT_PLAIN, "fonts/default.ttf");
+    sink.copyFile(SQ_FONT_PLAIN, gameFiles::fallbackFont);
     sink.copyFile(SQ_FONT_PLAIN_LICENSE, "fonts/default-LICENSE.txt");
 }
 

@@ -1,6 +1,7 @@
 #include "groups.h"
 #include "main_menu_art.h"
 
+#include "core/game_files.h"
 #include <cmath>
 #include <functional>
 
@@ -113,10 +114,10 @@ void writeLooks(AssetSink& sink, const std::string& name, const std::function<Ca
 } // namespace
 
 void makeMainMenu(AssetSink& sink) {
-    sink.jpeg("mainmenu", dir + "back.jpg", menuBackdrop(), 92);
-    sink.png("mainmenu", dir + "hero.png", menuHero());
-    sink.png("mainmenu", dir + "nakladka.png", frame());
-    sink.png("mainmenu", "gfx/gui/loadingScreen/en/logo.png", titleLogo());
+    sink.jpeg("mainmenu", gameFiles::menuBackdrop, menuBackdrop(), 92);
+    sink.png("mainmenu", gameFiles::menuHero, menuHero());
+    sink.png("mainmenu", gameFiles::menuFrame, frame());
+    sink.png("mainmenu", gameFiles::titleLogo, titleLogo());
     writeLooks(sink, "play", playButton);
     const std::pair<const char*, MenuIcon> icons[] = {
         {"players", MenuIcon::Players}, {"options", MenuIcon::Options}, {"puzzles", MenuIcon::Puzzles},

@@ -3,6 +3,8 @@
 #include "style.h"
 #include "texture.h"
 
+#include "core/game_files.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,7 +18,8 @@ namespace worldmap {
 // 2.5 screens each way: it scrolls both ways on the 1024 x 768 screen, each
 // region gets about half a screen of its own, and it decodes to 19.7 MB.
 inline constexpr int width = 2560, height = 1920;
-inline constexpr int stages = 10, levelsPerStage = 10, levelCount = stages * levelsPerStage;
+inline constexpr int levelCount = gameFiles::questLevelCount, levelsPerStage = 10,
+                     stages = levelCount / levelsPerStage;
 
 // The shared value noise, summed for the map with octaves turned against each other.
 class Noise2D : public ::Noise2D {

@@ -2,6 +2,7 @@
 #include "scenery.h"
 #include "style.h"
 
+#include "core/game_files.h"
 #include <cmath>
 
 // The frame laid over the quest map with its buttons, and the level browser's
@@ -109,10 +110,10 @@ void buttonLooks(AssetSink& sink, const std::string& group, const std::string& p
 } // namespace
 
 void makeMapFrames(AssetSink& sink) {
-    sink.png("mapframes", "gfx/gui/mapScreen/panel.png", mapFrame());
+    sink.png("mapframes", gameFiles::mapPanel, mapFrame());
     buttonLooks(sink, "mapframes", "gfx/gui/mapScreen/button", 220, purple);
     buttonLooks(sink, "mapframes", "gfx/gui/mapScreen/continue", 220, amber);
-    sink.png("mapframes", "gfx/gui/showLevels/panel.png", browserPanel());
+    sink.png("mapframes", gameFiles::browserPanel, browserPanel());
     buttonLooks(sink, "mapframes", "gfx/gui/showLevels/button", 180, purple);
     buttonLooks(sink, "mapframes", "gfx/gui/showLevels/play", 180, amber);
 }

@@ -1,6 +1,7 @@
 #include "groups.h"
 #include "style.h"
 
+#include "core/game_files.h"
 #include <cmath>
 
 // The markers drawn over the quest map: a medallion for each stage's levels,
@@ -303,8 +304,8 @@ CanvasPtr bubble() {
 
 void makeMapMarkers(AssetSink& sink) {
     for (int k = 0; k < 10; ++k)
-        sink.png("mapmarkers", dir + "stage-" + std::to_string(k + 1) + ".png", stageIcon(k));
-    sink.png("mapmarkers", dir + "stageImg1.png", defaultIcon());
-    sink.png("mapmarkers", dir + "wizard.png", wizard());
-    sink.png("mapmarkers", dir + "overPanel.png", bubble());
+        sink.png("mapmarkers", gameFiles::mapStageIcon(k + 1), stageIcon(k));
+    sink.png("mapmarkers", gameFiles::mapStageMarker, defaultIcon());
+    sink.png("mapmarkers", gameFiles::mapWizard, wizard());
+    sink.png("mapmarkers", gameFiles::mapBubble, bubble());
 }

@@ -1,6 +1,7 @@
 #include "groups.h"
 #include "map.h"
 
+#include "core/game_files.h"
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -90,9 +91,8 @@ void makeMapPicture(AssetSink& sink) {
     checkLevelsAreDry(road, water);
     std::vector<Clearing> clearings;
     CanvasPtr map = paintMap(road, water, clearings);
-    sink.jpeg("map", "gfx/gui/mapScreen/map.jpg", map, 88);
+    sink.jpeg("map", gameFiles::mapPicture, map, 88);
     previewMap(sink, *map, road);
-    sink.bytes("data/levels.txt", textBytes(levelList(road)));
-    sink.bytes("data/mapPoints/mapWater-points.txt",
-               textBytes(waterList(waterSparklePoints(water, clearings, *map))));
+    sink.bytes(gameFiles::mapLevelPoints, textBytes(levelList(road)));
+    sink.bytes(gameFiles::mapWaterPoints, textBytes(waterList(waterSparklePoints(water, clearings, *map))));
 }

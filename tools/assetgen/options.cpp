@@ -1,6 +1,7 @@
 #include "groups.h"
 #include "style.h"
 
+#include "core/game_files.h"
 #include <cmath>
 
 // The options panel and its buttons. The panel rises from the bottom edge:
@@ -102,7 +103,7 @@ CanvasPtr checkBox(bool on, bool hover) {
 } // namespace
 
 void makeOptions(AssetSink& sink) {
-    sink.png("options", dir + "panel.png", panel());
+    sink.png("options", gameFiles::optionsPanel, panel());
     sink.png("options", dir + "title.png", ribbonPicture(300, 58));
     const char* looks[3] = {"", "-over", "-down"};
     for (int look = 0; look < 3; ++look) {

@@ -1,3 +1,4 @@
+#include "core/game_files.h"
 #include "groups.h"
 #include "panel_art.h"
 
@@ -37,6 +38,6 @@ CanvasPtr continuePanel() {
 } // namespace
 
 void makeQuestPanels(AssetSink& sink) {
-    sink.png("panels", "gfx/gui/levelSummary/panel.png", summaryPanel());
-    sink.png("panels", "gfx/gui/continueQuest/panel.png", continuePanel());
+    sink.png("panels", gameFiles::summaryPanel, summaryPanel());
+    sink.png("panels", gameFiles::continuePanel, continuePanel());
 }

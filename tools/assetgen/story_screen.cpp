@@ -3,6 +3,7 @@
 #include "painterly.h"
 #include "rng.h"
 
+#include "core/game_files.h"
 #include <cmath>
 
 // The story screen's own pictures: the text panel laid over each page, its top
@@ -95,9 +96,9 @@ CanvasPtr cap(bool top) {
 } // namespace
 
 void makeStoryScreen(AssetSink& sink) {
-    sink.png("storyscreen", dir + "panel.png", textPanel());
-    sink.png("storyscreen", dir + "panel-Up.png", cap(true));
-    sink.png("storyscreen", dir + "panel-Down.png", cap(false));
+    sink.png("storyscreen", gameFiles::storyPanel, textPanel());
+    sink.png("storyscreen", gameFiles::storyPanelTop, cap(true));
+    sink.png("storyscreen", gameFiles::storyPanelBottom, cap(false));
     const char* looks[3] = {"", "-over", "-down"};
     for (int look = 0; look < 3; ++look)
         sink.png("storyscreen", dir + "button" + looks[look] + ".png", arrowButton(220, 56, look, 1, 2));

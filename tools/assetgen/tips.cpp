@@ -7,6 +7,7 @@
 #include "story_props.h"
 #include "wizard.h"
 
+#include "core/game_files.h"
 #include <cmath>
 #include <functional>
 #include <map>
@@ -424,7 +425,7 @@ CanvasPtr tutorialPanel() {
 } // namespace
 
 void makeTips(AssetSink& sink) {
-    sink.png("tutorial", dir + "panel.png", tutorialPanel());
+    sink.png("tutorial", gameFiles::tutorialPanel, tutorialPanel());
     const char* looks[3] = {"", "-over", "-down"};
     const std::pair<const char*, int> buttons[3] = {{"button", 0}, {"prev", -1}, {"next", 1}};
     for (const auto& [name, pointing] : buttons)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "board_capture.h"
+#include "core/game_files.h"
 #include "core/globals.h"
 #include "engine/image.h"
 #include "level_audit.h"
@@ -33,7 +34,7 @@ namespace {
 struct Options {
     std::string game = SQ_GAME_DIR;
     std::string out = SQ_LEVELS_OUT;
-    int first = 1, last = 100;
+    int first = 1, last = gameFiles::questLevelCount;
     int seeds = 12;
     int cap = 250;
     std::vector<int> captures;
