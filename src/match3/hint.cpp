@@ -1,10 +1,8 @@
 #include "match3/hint.h"
 
 #include "core/easing.h"
-#include "core/globals.h"
 #include "engine/draw.h"
 #include "engine/maths.h"
-#include "match3/main_game.h"
 #include "match3/tile.h"
 
 namespace {
@@ -34,7 +32,6 @@ int THint::CountDir() const {
 }
 
 void THint::CountPositions() {
-    if (mainGame) mainGame->ResetHint();
     const ArrowLayout& l = layouts[CountDir()];
     rot1 = l.rot1;
     rot2 = l.rot2;
@@ -52,22 +49,15 @@ void THint::update() {
     easeToward(p, dp, 0.05f);
     if (p == dp) dp = dp == 0 ? 1.0f : 0.0f;
     easeToward(a, da, 0.05f);
-    if (a == 0 && da == 0 && mainGame) {
-        mainGame->ResetHint();
-        mainGame->hint = nullptr;
-    }
 }
 
 void THint::draw() {
-    // The hint may drop itself from the screen in update; keep it alive for this draw.
-    const HintPtr self = mainGame ? mainGame->hint : nullptr;
     update();
     engine::setColor(255, 255, 255);
     engine::setScale(1, 1);
     engine::setBlend(engine::BLEND_ALPHA);
     engine::setAlpha(a);
     const double s = engine::sinDeg(p * 90.0);
-    const auto& arrow = mainGame ? mainGame->arrow : nullptr;
     engine::setRotation(rot1);
     engine::drawImage(arrow, posX1 + vx1 * s, posY1 + vy1 * s);
     engine::setRotation(rot2);

@@ -1,15 +1,19 @@
 #pragma once
 #include <memory>
 
+#include "engine/image.h"
+
 class TTile;
 class THint;
 
 using HintPtr = std::shared_ptr<THint>;
 
 // Two arrows that swing toward each other over the two cells of a possible swap. They fade in
-// when shown and, once told to fade out (da = 0), remove themselves from the game screen.
+// when shown and, once told to fade out (da = 0), report faded so the game screen drops them.
 class THint {
   public:
+    // The arrow picture, handed over by the game screen that shows the hint.
+    engine::ImagePtr arrow;
     TTile* tile1 = nullptr;
     TTile* tile2 = nullptr;
     int rot1 = 0, rot2 = 0;
@@ -24,4 +28,6 @@ class THint {
     void CountPositions();
     // 0 tile2 is left of tile1, 1 above, 2 right, 3 below.
     int CountDir() const;
+    // True once the arrows have faded out after being told to.
+    bool faded() const { return a == 0 && da == 0; }
 };

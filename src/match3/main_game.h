@@ -218,7 +218,7 @@ class TMainGame : public TEkran {
     // True when exchanging the two cells' chips would make a line of three or more.
     bool swapMakesLine(TTile& cell1, TTile& cell2);
     // A hint whose arrows point from one cell to the other.
-    static HintPtr hintBetween(TTile* cell1, TTile* cell2);
+    HintPtr hintBetween(TTile* cell1, TTile* cell2);
     // A bomb or lightning chip the player can pick and fire with a click, or null.
     HintPtr powerUpChipToFire();
     void drawStraightPiece(const TTile& cell, int side, int nr, int nc, bool cornerA, bool cornerB);

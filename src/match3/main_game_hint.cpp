@@ -39,7 +39,10 @@ bool TMainGame::swapMakesLine(TTile& cell1, TTile& cell2) {
 }
 
 HintPtr TMainGame::hintBetween(TTile* cell1, TTile* cell2) {
+    // Every hint found puts the next shown one six seconds off.
+    ResetHint();
     auto found = std::make_shared<THint>();
+    found->arrow = arrow;
     found->tile1 = cell1;
     found->tile2 = cell2;
     found->CountPositions();
@@ -81,6 +84,11 @@ void TMainGame::Shuffle() {
 
 void TMainGame::_drawHint() {
     engine::setPlainDrawing();
-    // The hint may remove itself while drawn; hold it for the call.
-    if (const HintPtr shown = hint) shown->draw();
+    if (!hint) return;
+    hint->draw();
+    // A hint that has faded out is dropped, and the next one waits six seconds.
+    if (hint->faded()) {
+        ResetHint();
+        hint = nullptr;
+    }
 }

@@ -10,7 +10,6 @@
 #include "engine/input.h"
 #include "engine/maths.h"
 #include "engine/random.h"
-#include "screens/map_screen.h"
 #include "screens/profile.h"
 
 namespace {
@@ -31,6 +30,10 @@ int highestLevel() {
 constexpr std::array<int, 11> specialLevels = {1, 10, 24, 34, 50, 60, 70, 80, 90, 96, 100};
 
 } // namespace
+
+std::vector<engine::ImagePtr> TLevelPoint::stageImages;
+engine::ImagePtr TLevelPoint::defaultStageImage;
+engine::ImagePtr TLevelPoint::wizardImage;
 
 float TLevelPoint::screenX() const {
     return static_cast<float>(x) + map.scrollX();
@@ -95,13 +98,13 @@ void TLevelPoint::GenerateBetween(float x1, float y1, float x2, float y2, float 
 void TLevelPoint::drawWizard() const {
     const float sx = screenX(), sy = screenY();
     if (per >= 1.0f) {
-        engine::drawImage(TMapScreen::wizardImage, sx, sy);
+        engine::drawImage(wizardImage, sx, sy);
     } else if (!lastPoint) {
-        if (n == 1) engine::drawImage(TMapScreen::wizardImage, sx, sy);
+        if (n == 1) engine::drawImage(wizardImage, sx, sy);
     } else {
         const float walked = engine::sinDegf(90 * per);
         const float lx = lastPoint->screenX(), ly = lastPoint->screenY();
-        engine::drawImage(TMapScreen::wizardImage, lx + (sx - lx) * walked, ly + (sy - ly) * walked);
+        engine::drawImage(wizardImage, lx + (sx - lx) * walked, ly + (sy - ly) * walked);
     }
 }
 
@@ -113,10 +116,10 @@ void TLevelPoint::draw() {
     const bool peek = cheatsEnabled && engine::keyDown(keyD);
     if (!reached && !peek) return;
     if (reached) engine::setAlpha(per);
-    const auto& stages = TMapScreen::stageImages;
+    const auto& stages = stageImages;
     const bool staged = stageN >= 1 && stageN <= static_cast<int>(stages.size());
-    engine::drawImage(staged ? stages[static_cast<size_t>(stageN - 1)] : TMapScreen::defaultStageImage,
-                      screenX(), screenY());
+    engine::drawImage(staged ? stages[static_cast<size_t>(stageN - 1)] : defaultStageImage, screenX(),
+                      screenY());
     if (!reached) engine::drawText(std::to_string(n), screenX(), screenY());
     engine::setAlpha(1);
 }

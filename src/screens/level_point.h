@@ -1,7 +1,20 @@
 #pragma once
 #include <memory>
+#include <vector>
 
-class TMapScreen;
+#include "engine/image.h"
+
+// What a level point needs of the map it stands on: where the map is scrolled to, and word that
+// the wizard has arrived at the level after the one just won.
+class LevelPointMap {
+  public:
+    virtual ~LevelPointMap() = default;
+    // The scroll offset: where the map picture's corner is drawn.
+    virtual float scrollX() const = 0;
+    virtual float scrollY() const = 0;
+    // The artifact of a tenth level, awarded when the wizard arrives there.
+    virtual void _updateNewArtifact() = 0;
+};
 
 // One level on the map: its marker at a place of the map picture, the wizard standing on the
 // player's level, and the animation of a visit: the level just left fades in while the wizard
@@ -22,7 +35,12 @@ class TLevelPoint {
     // When the trail glitters next.
     int partTime = 0;
 
-    explicit TLevelPoint(TMapScreen& map) : map(map) {}
+    // The ten stage icons, the default icon and the wizard, loaded by the map and shared by the points.
+    static std::vector<engine::ImagePtr> stageImages;
+    static engine::ImagePtr defaultStageImage;
+    static engine::ImagePtr wizardImage;
+
+    explicit TLevelPoint(LevelPointMap& map) : map(map) {}
 
     // True when the pointer is on a level the player has reached.
     bool isOver() const;
@@ -37,7 +55,7 @@ class TLevelPoint {
                          int r, int g, int b) const;
 
   private:
-    TMapScreen& map;
+    LevelPointMap& map;
     // Position on the screen at the map's scroll.
     float screenX() const;
     float screenY() const;

@@ -25,10 +25,6 @@
 #include "screens/show_levels.h"
 #include "screens/tutorial.h"
 
-std::vector<engine::ImagePtr> TMapScreen::stageImages;
-engine::ImagePtr TMapScreen::defaultStageImage;
-engine::ImagePtr TMapScreen::wizardImage;
-
 namespace {
 
 constexpr int keyG = 71;
@@ -85,15 +81,15 @@ void TMapScreen::setup() {
     overFont = getFont(gameFile(gameFiles::gameFont), 24);
     titleFont = getFont(gameFile(gameFiles::gameFont), 42);
     smallFont = engine::loadFont("", 10);
-    stageImages.clear();
+    TLevelPoint::stageImages.clear();
     for (int k = 1; k <= stageCount; ++k) {
-        stageImages.push_back(engine::loadImage(gameFile(gameFiles::mapStageIcon(k))));
-        engine::midHandleImage(stageImages.back());
+        TLevelPoint::stageImages.push_back(engine::loadImage(gameFile(gameFiles::mapStageIcon(k))));
+        engine::midHandleImage(TLevelPoint::stageImages.back());
     }
-    defaultStageImage = engine::loadImage(gameFile(gameFiles::mapStageMarker));
-    engine::setImageHandle(defaultStageImage, 14, 14);
-    wizardImage = engine::loadImage(gameFile(gameFiles::mapWizard));
-    engine::setImageHandle(wizardImage, 25, 94);
+    TLevelPoint::defaultStageImage = engine::loadImage(gameFile(gameFiles::mapStageMarker));
+    engine::setImageHandle(TLevelPoint::defaultStageImage, 14, 14);
+    TLevelPoint::wizardImage = engine::loadImage(gameFile(gameFiles::mapWizard));
+    engine::setImageHandle(TLevelPoint::wizardImage, 25, 94);
     gui = loadGui(gameFile(gameFiles::mapLayout));
     // Sparkles and trail sparks are placed on the map picture and scroll with it.
     setParticleMapOffset([this](float& dx, float& dy) {

@@ -13,7 +13,7 @@
 // one marker per level along the road, the wizard on the player's level with the trail from
 // the level just won, and sparkles on the water. The player replays a reached level from its
 // marker, continues the quest, opens the help or goes back to the menu.
-class TMapScreen : public TEkran {
+class TMapScreen : public TEkran, public LevelPointMap {
   public:
     engine::List<TLevelPoint> levels;
     engine::ImagePtr image;
@@ -35,11 +35,6 @@ class TMapScreen : public TEkran {
     // The first-visit help was shown during this visit.
     int tipShowed = 0;
 
-    // The ten stage icons, the default icon and the wizard, shared by the points.
-    static std::vector<engine::ImagePtr> stageImages;
-    static engine::ImagePtr defaultStageImage;
-    static engine::ImagePtr wizardImage;
-
     // The water positions of a points file.
     static std::vector<TDim> LoadDimsArray(const std::string& path);
 
@@ -60,8 +55,7 @@ class TMapScreen : public TEkran {
     void _drawLevels();
     void _drawOverLevelPopUp();
     void _drawPanels();
-    // The artifact of a tenth level, awarded when the wizard arrives there.
-    void _updateNewArtifact();
+    void _updateNewArtifact() override;
     // Shifts the scroll, held so the picture always covers the screen.
     void Move(float dx, float dy);
     TLevelPoint* GetLevelPointByNumber(int n) const;
@@ -70,9 +64,8 @@ class TMapScreen : public TEkran {
     void goHelp();
     void goContinue();
 
-    // The scroll offset: where the map picture's corner is drawn.
-    float scrollX() const;
-    float scrollY() const;
+    float scrollX() const override;
+    float scrollY() const override;
 
   private:
     void loadLevelList();

@@ -1,8 +1,8 @@
 #include "board_pieces.h"
+#include "core/game_files.h"
 #include "groups.h"
 #include "style.h"
 
-#include "core/game_files.h"
 #include <cmath>
 
 namespace {

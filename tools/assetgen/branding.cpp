@@ -1,7 +1,7 @@
+#include "core/game_files.h"
 #include "groups.h"
 #include "scenery.h"
 
-#include "core/game_files.h"
 #include <cmath>
 
 // The studio splash, the loading screen, the cursor, the probe point and the

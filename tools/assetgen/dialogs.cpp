@@ -1,7 +1,7 @@
+#include "core/game_files.h"
 #include "groups.h"
 #include "panel_art.h"
 
-#include "core/game_files.h"
 #include <cmath>
 
 // The dialogs over the menu: the pop-up with its message, the panel where a

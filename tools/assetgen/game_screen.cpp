@@ -1,8 +1,8 @@
 #include "board_pieces.h"
+#include "core/game_files.h"
 #include "groups.h"
 #include "scenery.h"
 
-#include "core/game_files.h"
 #include <cmath>
 
 // The game screen's own pictures: the top panel, the power-up buttons with

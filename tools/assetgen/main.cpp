@@ -3,12 +3,12 @@
 //
 //   assetgen <output folder> [<contact sheet folder>]
 
+#include "core/game_files.h"
 #include "groups.h"
 #include "menu_preview.h"
 #include "preview.h"
 #include "style.h"
 
-#include "core/game_files.h"
 #include <atomic>
 #include <chrono>
 #include <cstdio>

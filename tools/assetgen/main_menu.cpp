@@ -1,7 +1,7 @@
+#include "core/game_files.h"
 #include "groups.h"
 #include "main_menu_art.h"
 
-#include "core/game_files.h"
 #include <cmath>
 #include <functional>
 

@@ -1,9 +1,8 @@
 #pragma once
 #include "canvas.h"
+#include "core/game_files.h"
 #include "style.h"
 #include "texture.h"
-
-#include "core/game_files.h"
 
 #include <array>
 #include <cstdint>

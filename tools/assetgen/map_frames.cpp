@@ -1,8 +1,8 @@
+#include "core/game_files.h"
 #include "groups.h"
 #include "scenery.h"
 #include "style.h"
 
-#include "core/game_files.h"
 #include <cmath>
 
 // The frame laid over the quest map with its buttons, and the level browser's

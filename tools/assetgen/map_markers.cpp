@@ -1,7 +1,7 @@
+#include "core/game_files.h"
 #include "groups.h"
 #include "style.h"
 
-#include "core/game_files.h"
 #include <cmath>
 
 // The markers drawn over the quest map: a medallion for each stage's levels,

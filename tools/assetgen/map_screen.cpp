@@ -1,7 +1,7 @@
+#include "core/game_files.h"
 #include "groups.h"
 #include "map.h"
 
-#include "core/game_files.h"
 #include <algorithm>
 #include <cmath>
 #include <sstream>

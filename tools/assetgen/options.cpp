@@ -1,7 +1,7 @@
+#include "core/game_files.h"
 #include "groups.h"
 #include "style.h"
 
-#include "core/game_files.h"
 #include <cmath>
 
 // The options panel and its buttons. The panel rises from the bottom edge:

@@ -1,9 +1,9 @@
 #include "arrow_button.h"
+#include "core/game_files.h"
 #include "groups.h"
 #include "painterly.h"
 #include "rng.h"
 
-#include "core/game_files.h"
 #include <cmath>
 
 // The story screen's own pictures: the text panel laid over each page, its top

@@ -1,5 +1,6 @@
 #include "arrow_button.h"
 #include "board_pieces.h"
+#include "core/game_files.h"
 #include "groups.h"
 #include "painterly.h"
 #include "rng.h"
@@ -7,7 +8,6 @@
 #include "story_props.h"
 #include "wizard.h"
 
-#include "core/game_files.h"
 #include <cmath>
 #include <functional>
 #include <map>
