@@ -40,7 +40,8 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" || fai
 # main menu. The close request is SIGTERM, which the game takes as the window being closed.
 mkdir -p "$tmp/elsewhere" "$tmp/user"
 cd "$tmp/elsewhere"
-XDG_DATA_HOME=$tmp/user "$prefix/bin/SunstoneQuest" >"$tmp/game.log" 2>&1 &
+# No renderer is named for it, as on a player's desktop.
+env -u SDL_RENDER_DRIVER XDG_DATA_HOME=$tmp/user "$prefix/bin/SunstoneQuest" >"$tmp/game.log" 2>&1 &
 pid=$!
 for _ in $(seq 1 1500); do
   grep -q '^where = 1$' "$tmp/game.log" && break
