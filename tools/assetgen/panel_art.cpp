@@ -12,7 +12,7 @@ CanvasPtr dialogPanel(int w, int h, int cardH) {
     auto c = std::make_shared<Canvas>(w, h);
     const double cardW = w - 2.0 * shadowRoom;
     drawPanel(c->cr(), shadowRoom, 0, cardW, cardH, 28);
-    drawSunRise(c->cr(), w / 2.0, cardH - 16, 0.9);
+    drawSunRise(c->cr(), w / 2.0, cardH - 12, 0.5);
     addDropShadow(*c, 2, 6, 8, 0.6);
     return c;
 }
