@@ -160,6 +160,8 @@ void TEnterText::draw() {
 
 void TEnterText::_drawBack() {
     if (ekran) ekran->draw();
+    // The entry fades in rather than sliding: the dimming follows its fade.
+    dimBehind(alpha);
     engine::setPlainDrawing();
     engine::setAlpha(alpha);
     engine::drawImage(panel, 512, 768);

@@ -95,6 +95,8 @@ void TMapScreen::setup() {
     engine::setImageHandle(defaultStageImage, 14, 14);
     wizardImage = engine::loadImage(gameDir + "gfx/gui/mapScreen/wizard.png");
     engine::setImageHandle(wizardImage, 25, 94);
+    shardImage = engine::loadImage(gameDir + "gfx/gui/mapScreen/shard.png");
+    engine::midHandleImage(shardImage);
     gui = loadGui(gameDir + "gfx/gui/mapScreen/" + language + "/mapScreen.gui");
     // Sparkles and trail sparks are placed on the map picture and scroll with it.
     setParticleMapOffset([this](float& dx, float& dy) {
@@ -263,6 +265,7 @@ void TMapScreen::_updatePoints() {
 void TMapScreen::draw() {
     _drawWater();
     _drawBack();
+    _drawShardMarks();
     _drawLevels();
     UpdateDrawParticles();
     _drawPanels();
@@ -312,6 +315,7 @@ void TMapScreen::_drawOverLevelPopUp() {
 void TMapScreen::_drawPanels() {
     engine::setPlainDrawing();
     engine::drawImage(panel, 0, 0);
+    _drawStanding();
 }
 
 void TMapScreen::_updateNewArtifact() {

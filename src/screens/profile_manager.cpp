@@ -25,11 +25,13 @@ void TProfileManager::setup() {
     txtPlayer = texts.lines() >= 1 ? engine::trim(getTextLine(texts, 1)) : "";
     txtPlayers = getTextLine(texts, 9);
     txtAreYouSureToDelete = getTextLine(texts, 10);
+    txtListFull = getTextLine(texts, 11);
     panel = engine::loadImage(gameDir + "gfx/gui/profileManager/manager.png");
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 614);
     gui = loadGui(gameDir + "gfx/gui/profileManager/" + language + "/profileManager.gui");
     font1 = getFont(gameDir + "gfx/fonts/font1.ttf", 44);
     font2 = getFont(gameDir + "gfx/fonts/font1.ttf", 32);
+    noteFont = getFont(gameDir + "gfx/fonts/font1.ttf", 20);
 }
 
 namespace {

@@ -26,11 +26,14 @@ class TProfileManager : public TEkran {
     // Slide progress: 0 hidden below the screen, 1 shown; and its target.
     float showPer = 0.0f;
     float dShowPer = 0.0f;
-    // The start profile's name, the list's title and the delete question.
+    // The start profile's name, the list's title and the delete question ("#NAME#" in it stands
+    // for the player's name).
     std::string txtPlayer;
     std::string txtPlayers;
     std::string txtAreYouSureToDelete;
-    engine::FontPtr font1, font2;
+    // Why NEW is greyed while the list is full.
+    std::string txtListFull;
+    engine::FontPtr font1, font2, noteFont;
     // 1 once loadProfiles has run; before that nothing is written over the list file.
     int loadedOnce = 0;
     // The player whose name is under the pointer.
@@ -66,6 +69,8 @@ class TProfileManager : public TEkran {
     void _drawMyText(const std::string& text, int x, int y, int r, int g, int b) const;
     void _drawPanel();
     void _drawProfiles();
+    // Under the buttons while the list is full: why NEW is greyed.
+    void _drawListFull();
     // How far the panel still is below its resting place.
     float CountY() const;
     void _updateShow();
@@ -87,6 +92,8 @@ class TProfileManager : public TEkran {
     float panelHeight() const;
     // Top of the name in list position i.
     float rowY(int i) const;
+    // The delete question for the current player, naming them.
+    std::string deleteQuestion() const;
 };
 
 // The profile list file under the user folder.
