@@ -82,6 +82,7 @@
     FILE(mapBubble, "gfx/gui/mapScreen/overPanel.png")                                                       \
     FILE(mapStageMarker, "gfx/gui/mapScreen/stageImg1.png")                                                  \
     FILE(mapWizard, "gfx/gui/mapScreen/wizard.png")                                                          \
+    FILE(mapShard, "gfx/gui/mapScreen/shard.png")                                                            \
     FILE(mapLayout, "gfx/gui/mapScreen/#LANG#/mapScreen.gui")                                                \
     FILE(mapLevelPoints, "data/levels.txt")                                                                  \
     FILE(mapWaterPoints, "data/mapPoints/mapWater-points.txt")                                               \

@@ -1,9 +1,21 @@
 #include "core/sliding_panel.h"
 
+#include <algorithm>
+
 #include "core/easing.h"
 #include "engine/draw.h"
 #include "engine/maths.h"
 #include "gui/gui.h"
+
+void dimBehind(float showPer) {
+    // Half dark at most: the screen behind stays recognisable.
+    constexpr float deepest = 0.5f;
+    engine::setPlainDrawing();
+    engine::setColor(0, 0, 0);
+    engine::setAlpha(deepest * static_cast<float>(engine::sinDeg(90.0 * std::clamp(showPer, 0.0f, 1.0f))));
+    engine::drawRect(0, 0, 1024, 768);
+    engine::setPlainDrawing();
+}
 
 void TSlidingPanel::_updateShow() {
     easeToward(showPer, dShowPer, 0.05f);
@@ -16,7 +28,7 @@ float TSlidingPanel::CountY() const {
 
 void TSlidingPanel::_drawBack() {
     if (ekran) ekran->draw();
-    engine::setPlainDrawing();
+    dimBehind(showPer);
 }
 
 void TSlidingPanel::updateScreen() {

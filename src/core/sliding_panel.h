@@ -2,6 +2,10 @@
 #include "core/ekran.h"
 #include "engine/image.h"
 
+// Darkens the screen behind a modal panel, deeper as the panel rises (showPer 0 to 1), so the
+// panel stands out and nothing behind it reads as part of it.
+void dimBehind(float showPer);
+
 // The base of every panel that slides up over the screen that opened it: the slide and its
 // easing, the offset of everything drawn on the panel, the layout moving with it, and the
 // screen behind drawn as the backdrop. A panel calls slideIn when it opens and slideOut when
@@ -20,7 +24,7 @@ class TSlidingPanel : public TEkran {
     void _updateShow();
     // How far the panel still is below its resting place: its full height when hidden, 0 when shown.
     float CountY() const;
-    // Draws the screen behind, then leaves the drawing state plain.
+    // Draws the screen behind, dimmed as the panel rises, then leaves the drawing state plain.
     void _drawBack();
 
   protected:

@@ -52,13 +52,26 @@ double preciseNowMs() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Replaces a renderer that OpenGL draws on the processor by SDL's software renderer, whose
-// pictures the engine rasterises itself, presented straight to the window without OpenGL.
-void useOwnSoftwareRenderer() {
-    debugLog("The graphics driver draws on the processor: the game draws with its own software renderer");
-    SDL_DestroyRenderer(display.renderer);
+// SDL's software renderer, whose pictures the engine rasterises itself, presented straight to
+// the window without OpenGL: on machines where OpenGL would draw on the processor it costs a
+// fraction of what that "GPU" renderer does.
+SDL_Renderer* createOwnSoftwareRenderer(const char* why) {
+    debugLog(std::string(why) + ": the game draws with its own software renderer");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    display.renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_SOFTWARE);
+    return SDL_CreateRenderer(display.window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The renderer for the window: the player's choice (SDL_RENDER_DRIVER) when made; else our
+// software renderer on a machine without a graphics device, or where the accelerated renderer
+// turns out to be OpenGL on the processor; else the accelerated one, paced by vsync.
+SDL_Renderer* createRenderer() {
+    const bool chosenByPlayer = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!chosenByPlayer && !hasGraphicsDevice()) return createOwnSoftwareRenderer("No graphics device");
+    SDL_Renderer* renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(display.window, -1, 0);
+    if (chosenByPlayer || !drawsWithSoftwareOpenGL(renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    return createOwnSoftwareRenderer("The graphics driver draws on the processor");
 }
 
 int displayIndex() {
@@ -151,11 +164,7 @@ bool createWindowAndRenderer(int width, int height) {
         debugLog(std::string("Cannot open the window : ") + SDL_GetError());
         return false;
     }
-    display.renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!display.renderer) display.renderer = SDL_CreateRenderer(display.window, -1, 0);
-    // A renderer the player chose (SDL_RENDER_DRIVER) is kept.
-    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && drawsWithSoftwareOpenGL(display.renderer))
-        useOwnSoftwareRenderer();
+    display.renderer = createRenderer();
     if (!display.renderer) {
         debugLog(std::string("Cannot create the renderer : ") + SDL_GetError());
         SDL_DestroyWindow(display.window);

@@ -298,7 +298,9 @@ std::string programFolder() {
 
 std::string userDataRootFrom(const char* xdgDataHome, const char* home, const std::string& accountHome,
                              const std::string& programFolder) {
-    if (xdgDataHome && *xdgDataHome) return xdgDataHome;
+    if (xdgDataHome && *xdgDataHome == '/') return xdgDataHome;
+    if (xdgDataHome && *xdgDataHome)
+        debugLog(std::string("XDG_DATA_HOME is not an absolute path, ignored: ") + xdgDataHome);
     if (home && *home) return std::string(home) + "/.local/share";
     if (!accountHome.empty()) return accountHome + "/.local/share";
     debugLog("No home folder (neither XDG_DATA_HOME, HOME nor the password database names one): "
@@ -312,8 +314,16 @@ std::string userDataRoot() {
                             programFolder());
 }
 
-void enterExecutableFolder() {
-    changeDir(programFolder());
+std::string gameFolderFrom(const std::string& programFolder, const std::string& dataFromExecutable) {
+    if (fileType(programFolder + "/game") == FILE_DIRECTORY) return programFolder;
+    const std::string installed = programFolder + "/" + dataFromExecutable;
+    if (!dataFromExecutable.empty() && fileType(installed + "/game") == FILE_DIRECTORY) return installed;
+    debugLog("No game folder beside the program nor in " + installed + ": looking in " + programFolder);
+    return programFolder;
+}
+
+void enterGameFolder(const std::string& dataFromExecutable) {
+    changeDir(gameFolderFrom(programFolder(), dataFromExecutable));
 }
 
 } // namespace engine

@@ -59,13 +59,19 @@ bool changeDir(const std::string& path);
 // else the account's home folder from the password database + "/.local/share" (a service or a
 // cron job may run without HOME), and only without any home the program's own folder, which
 // is said on the log since it is read-only once the game is installed. Empty variables count
-// as unset.
+// as unset, and so does a relative $XDG_DATA_HOME, which the XDG rules say to ignore (it would
+// put the player's saves under whatever folder the game happened to start in).
 std::string userDataRoot();
 // The same choice from the given sources (null or empty: none); for userDataRoot and its tests.
 std::string userDataRootFrom(const char* xdgDataHome, const char* home, const std::string& accountHome,
                              const std::string& programFolder);
 
-// Makes the folder holding the running executable the working directory.
-void enterExecutableFolder();
+// Makes the folder that holds the game's "game/" data folder the working directory: the
+// executable's own folder when "game/" lies beside it (a build folder), else the installed data
+// folder found relative to the executable (dataFromExecutable, e.g. "../share/sunstonequest").
+// With neither, the executable's folder, said on the log.
+void enterGameFolder(const std::string& dataFromExecutable);
+// The same choice from the given executable folder; for enterGameFolder and its tests.
+std::string gameFolderFrom(const std::string& programFolder, const std::string& dataFromExecutable);
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "audio/global_snd.h"
 #include "core/game_file.h"
 #include "core/globals.h"
+#include "core/sliding_panel.h"
 #include "core/system_step.h"
 #include "datafile/text_style.h"
 #include "datafile/txt_file.h"
@@ -158,6 +159,8 @@ void TEnterText::draw() {
 
 void TEnterText::_drawBack() {
     if (ekran) ekran->draw();
+    // The entry fades in rather than sliding: the dimming follows its fade.
+    dimBehind(alpha);
     engine::setPlainDrawing();
     engine::setAlpha(alpha);
     engine::drawImage(panel, 512, 768);

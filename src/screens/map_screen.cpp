@@ -90,6 +90,8 @@ void TMapScreen::setup() {
     engine::setImageHandle(TLevelPoint::defaultStageImage, 14, 14);
     TLevelPoint::wizardImage = engine::loadImage(gameFile(gameFiles::mapWizard));
     engine::setImageHandle(TLevelPoint::wizardImage, 25, 94);
+    shardImage = engine::loadImage(gameFile(gameFiles::mapShard));
+    engine::midHandleImage(shardImage);
     gui = loadGui(gameFile(gameFiles::mapLayout));
     // Sparkles and trail sparks are placed on the map picture and scroll with it.
     setParticleMapOffset([this](float& dx, float& dy) {
@@ -256,6 +258,7 @@ void TMapScreen::_updatePoints() {
 void TMapScreen::draw() {
     _drawWater();
     _drawBack();
+    _drawShardMarks();
     _drawLevels();
     UpdateDrawParticles();
     _drawPanels();
@@ -305,6 +308,7 @@ void TMapScreen::_drawOverLevelPopUp() {
 void TMapScreen::_drawPanels() {
     engine::setPlainDrawing();
     engine::drawImage(panel, 0, 0);
+    _drawStanding();
 }
 
 void TMapScreen::_updateNewArtifact() {

@@ -26,11 +26,13 @@ void TProfileManager::setup() {
     txtPlayer = texts.lines() >= 1 ? engine::trim(getTextLine(texts, 1)) : "";
     txtPlayers = getTextLine(texts, 9);
     txtAreYouSureToDelete = getTextLine(texts, 10);
+    txtListFull = getTextLine(texts, 11);
     panel = engine::loadImage(gameFile(gameFiles::profileManagerPanel));
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 614);
     gui = loadGui(gameFile(gameFiles::profileManagerLayout));
     font1 = getFont(gameFile(gameFiles::gameFont), 44);
     font2 = getFont(gameFile(gameFiles::gameFont), 32);
+    noteFont = getFont(gameFile(gameFiles::gameFont), 20);
 }
 
 namespace {

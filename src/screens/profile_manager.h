@@ -22,11 +22,14 @@ class TProfileManager : public TSlidingPanel {
 
     // Display and file order.
     engine::List<TProfile> profiles;
-    // The start profile's name, the list's title and the delete question.
+    // The start profile's name, the list's title and the delete question ("#NAME#" in it stands
+    // for the player's name).
     std::string txtPlayer;
     std::string txtPlayers;
     std::string txtAreYouSureToDelete;
-    engine::FontPtr font1, font2;
+    // Why NEW is greyed while the list is full.
+    std::string txtListFull;
+    engine::FontPtr font1, font2, noteFont;
     // 1 once loadProfiles has run; before that nothing is written over the list file.
     int loadedOnce = 0;
     // The player whose name is under the pointer.
@@ -58,6 +61,8 @@ class TProfileManager : public TSlidingPanel {
     void _drawMyText(const std::string& text, int x, int y, int r, int g, int b) const;
     void _drawPanel();
     void _drawProfiles();
+    // Under the buttons while the list is full: why NEW is greyed.
+    void _drawListFull();
     void _updateProfiles();
     void prepare();
     // Runs the panel over screen until the player closes it with OK.
@@ -78,6 +83,8 @@ class TProfileManager : public TSlidingPanel {
     int addSavedProfiles();
     // Top of the name in list position i.
     float rowY(int i) const;
+    // The delete question for the current player, naming them.
+    std::string deleteQuestion() const;
 };
 
 // The profile list file under the user folder.

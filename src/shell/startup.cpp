@@ -180,7 +180,7 @@ void startUp() {
 }
 
 int runGame(int, char**) {
-    engine::enterExecutableFolder();
+    engine::enterGameFolder(SQ_DATA_FROM_EXECUTABLE);
     try {
         startUp();
         Control::mainloop();

@@ -29,7 +29,7 @@ const std::vector<std::pair<std::string, std::vector<int>>> codeTextLines = {
     {"txt/en/game.txt", {1, 2, 4}},
     {"txt/en/powerUps.txt", {1, 2, 3, 4, 5, 6, 7, 8}},
     {"txt/en/options.txt", {1, 2, 3, 4, 7, 9, 10, 27}},
-    {"txt/en/profileManager.txt", {1, 7, 8, 9, 10}},
+    {"txt/en/profileManager.txt", {1, 7, 8, 9, 10, 11}},
     {"txt/en/mainMenu.txt", {5, 6, 7, 8, 11, 14}},
     {"txt/en/summary.txt", {1, 2, 3, 4}},
     {"txt/en/resume.txt", {4, 5}},

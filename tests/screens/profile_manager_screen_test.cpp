@@ -30,24 +30,79 @@ class ProfileManagerScreenTest : public FrontDoorTest {
     }
 };
 
-TEST_F(ProfileManagerScreenTest, NewIsOfferedBelowFivePlayersAndDeleteAboveOne) {
+// Pixels of the line under the buttons in the warm colour of the note that the list is full.
+int noteWriting(const sqtest::Harness& h) {
+    int count = 0;
+    for (int y = 600; y < 628; ++y)
+        for (int x = 300; x < 724; ++x) {
+            const auto p = h.pixel(x, y);
+            count += p.r > 220 && p.g > 180 && p.g < 240 && p.b > 100 && p.b < 190 ? 1 : 0;
+        }
+    return count;
+}
+
+TEST_F(ProfileManagerScreenTest, NewIsOfferedBelowFivePlayersAndShownGreyedWithTheReasonAtFive) {
     struct Case {
         std::initializer_list<const char*> names;
         int newActive, deleteActive;
+        bool noteShown;
     };
-    for (const Case& c : {Case{{"ANN"}, 1, 0}, Case{{"BOB", "CY", "DEE"}, 1, 1}, Case{{"EVE"}, 0, 1}}) {
+    for (const Case& c :
+         {Case{{"ANN"}, 1, 0, false}, Case{{"BOB", "CY", "DEE"}, 1, 1, false}, Case{{"EVE"}, 0, 1, true}}) {
         addPlayers(c.names);
         const long start = h.frame();
-        int newActive = -1, deleteActive = -1;
+        int newActive = -1, newVisible = -1, deleteActive = -1, notePixels = -1;
         h.at(start + shown).call([&] {
             newActive = active(profileManager->gui, "NEW");
+            newVisible = visible(profileManager->gui, "NEW");
             deleteActive = active(profileManager->gui, "DELETE");
+            notePixels = noteWriting(h);
         });
         clickAt(start + shown + 1, profileManager->gui, "OK");
         runManager();
-        EXPECT_EQ(newActive, c.newActive) << profileManager->profiles.count() << " players";
-        EXPECT_EQ(deleteActive, c.deleteActive) << profileManager->profiles.count() << " players";
+        const int players = profileManager->profiles.count();
+        EXPECT_EQ(newActive, c.newActive) << players << " players";
+        EXPECT_EQ(newVisible, 1) << players << " players: NEW stays in sight";
+        EXPECT_EQ(deleteActive, c.deleteActive) << players << " players";
+        if (c.noteShown)
+            EXPECT_GT(notePixels, 150) << players << " players: the reason is written under the buttons";
+        else
+            EXPECT_EQ(notePixels, 0) << players << " players";
     }
+}
+
+TEST_F(ProfileManagerScreenTest, TheDeleteQuestionNamesThePlayer) {
+    addPlayers({"ANN", "BOB"});
+    currentProfile = profileManager->profiles.members()[1];
+    const long start = h.frame();
+    std::string question;
+    clickAt(start + shown, profileManager->gui, "DELETE");
+    h.at(start + shown + 30).call([&] { question = popUp->text; });
+    clickAt(start + shown + 31, popUp->gui, "CANCEL");
+    clickAt(start + shown + 60, profileManager->gui, "OK");
+    runManager();
+    EXPECT_EQ(question, "Delete BOB? Their quest will be lost.");
+    EXPECT_EQ(profileManager->profiles.count(), 2) << "Cancel keeps the player";
+}
+
+// A screen of plain white, to see what a panel over it does to it.
+struct WhiteScreen : TEkran {
+    void draw() override {
+        engine::setPlainDrawing();
+        engine::drawRect(0, 0, 1024, 768);
+    }
+};
+
+TEST_F(ProfileManagerScreenTest, APanelDimsTheScreenBehindItAsItRises) {
+    WhiteScreen white;
+    const long start = h.frame();
+    int before = -1, risen = -1;
+    h.at(start + 1).call([&] { before = h.pixel(20, 20).r; });
+    h.at(start + shown).call([&] { risen = h.pixel(20, 20).r; });
+    clickAt(start + shown + 1, profileManager->gui, "OK");
+    h.run([&] { profileManager->mainloop(white); });
+    EXPECT_GT(before, 230) << "hardly dimmed while the panel starts to rise";
+    EXPECT_NEAR(risen, 128, 8) << "half dark once it has risen";
 }
 
 TEST_F(ProfileManagerScreenTest, AClickChoosesAPlayerAndOkSavesTheChoice) {

@@ -1,12 +1,14 @@
 #include "core/game_files.h"
 #include "groups.h"
+#include "story_props.h"
 #include "style.h"
 
 #include <cmath>
 
 // The markers drawn over the quest map: a medallion for each stage's levels,
 // the small default marker, the wizard who walks the road, and the bubble
-// that offers a level when the pointer rests on it.
+// that offers a level when the pointer rests on it, and the shard that marks a
+// tenth level whose shard is still to be found.
 
 namespace {
 
@@ -300,6 +302,24 @@ CanvasPtr bubble() {
     return c;
 }
 
+// The shard still to be found at a tenth level: a broken piece of the Sunstone
+// in its own glow over a soft dusky shadow, so it stands out on the pale road
+// as well as on grass and snow; 96 x 96 so the glow fades out inside the
+// picture, centred on the level's point.
+CanvasPtr shardMark() {
+    auto c = std::make_shared<Canvas>(96, 96);
+    cairo_t* cr = c->cr();
+    cairo_pattern_t* shade = cairo_pattern_create_radial(48, 50, 0, 48, 50, 26);
+    cairo_pattern_add_color_stop_rgba(shade, 0, palette::ink.r, palette::ink.g, palette::ink.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(shade, 1, palette::ink.r, palette::ink.g, palette::ink.b, 0);
+    cairo_set_source(cr, shade);
+    cairo_arc(cr, 48, 50, 26, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+    paintShard(*c, 48, 48, 14, 0.5, 0.1, 5101);
+    return c;
+}
+
 } // namespace
 
 void makeMapMarkers(AssetSink& sink) {
@@ -308,4 +328,5 @@ void makeMapMarkers(AssetSink& sink) {
     sink.png("mapmarkers", gameFiles::mapStageMarker, defaultIcon());
     sink.png("mapmarkers", gameFiles::mapWizard, wizard());
     sink.png("mapmarkers", gameFiles::mapBubble, bubble());
+    sink.png("mapmarkers", gameFiles::mapShard, shardMark());
 }
