@@ -75,7 +75,7 @@ void TProfileManager::_updateShow() {
 
 void TProfileManager::_updateProfiles() {
     const int count = profiles.count();
-    setButtonState(gui, "NEW", count == maxProfiles ? 0 : 1);
+    setButtonState(gui, "NEW", count >= maxProfiles ? 0 : 1);
     setButtonState(gui, "DELETE", count == 1 ? 0 : 1);
     over = nullptr;
     if (showPer != 1) return;
@@ -100,6 +100,9 @@ void TProfileManager::goNew() {
 
 void TProfileManager::goDelete() {
     if (!currentProfile || !popUp || askPopUp(*this, txtAreYouSureToDelete) != 1) return;
+    // The quest is lost as the question said: the folder goes at once, so that neither a new
+    // player of that name nor a rebuilt list finds it again.
+    setProfileFolderAside(currentProfile->GetMyId());
     profiles.remove(currentProfile);
     const auto remaining = profiles.members();
     currentProfile = remaining.empty() ? nullptr : remaining.front();
