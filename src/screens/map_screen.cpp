@@ -329,13 +329,8 @@ void TMapScreen::_updateNewArtifact() {
 void TMapScreen::PlayLevel(const TLevelPoint& point) {
     const int chosen = showLevels ? showLevels->mainloop(*this, point.n) : 0;
     if (chosen == 0) return;
-    const int before = currentProfile->questLevelId;
-    currentProfile->questLevelId = chosen;
-    currentProfile->QUEST_LoadActLevel();
-    if (!currentProfile->questLevel) {
+    if (!currentProfile->playLevel(chosen)) {
         engine::debugLog("The quest has no level " + std::to_string(chosen) + ": the map stays");
-        currentProfile->questLevelId = before;
-        currentProfile->QUEST_LoadActLevel();
         fade = dFade = 0;
         return;
     }
@@ -345,11 +340,10 @@ void TMapScreen::PlayLevel(const TLevelPoint& point) {
 }
 
 void TMapScreen::goContinue() {
-    // After a replay the quest's own level is the highest one reached: that level is played on,
-    // not the one after the replayed level.
-    if (currentProfile->questLevelId != currentProfile->highestLevel) {
-        currentProfile->questLevelId = currentProfile->highestLevel;
-        currentProfile->QUEST_LoadActLevel();
+    // After a replay the quest goes on with its own level, the highest one reached, on the board
+    // the player left there.
+    if (currentProfile->replaying()) {
+        currentProfile->returnToQuestLevel();
         mainGame->SetData(currentProfile->questLevel, currentProfile);
     }
     for (const auto& point : levels.members())

@@ -145,6 +145,7 @@ void connectScreens() {
     };
     mainGame->openTutorial = [](TEkran& game, int tip) { tutorial->mainloop(game, tip, 0); };
     mainGame->openSummary = [](TMainGame& game) { levelSummary->mainloop(game); };
+    mainGame->saveWin = [](TMainGame& game) { Control::saveWonLevel(game); };
     mainMenu->drawLoadingPicture = [] { loadingScreen->draw2(); };
 }
 
