@@ -31,6 +31,7 @@ struct Display {
     bool software = false;
     unsigned generation = 1;
     long frames = 0;
+    long presented = 0;
     bool fullscreen = false;
     int requestedWidth = 0, requestedHeight = 0;
     double virtualWidth = 1024.0, virtualHeight = 768.0;
@@ -330,13 +331,29 @@ void flip() {
     if (display.renderer) SDL_RenderPresent(display.renderer);
     if (display.window) refitOnceFramed();
     ++display.frames;
+    ++display.presented;
     evictUnusedText();
     paceFrame();
     if (display.frameHook) display.frameHook(display.frames);
 }
 
+void idleFrame() {
+    ++display.frames;
+    if (virtualClockOn()) {
+        advanceClock(1000.0 / 60.0);
+    } else {
+        SDL_WaitEventTimeout(nullptr, 100);
+        display.nextFrameMs = preciseNowMs() + display.framePeriodMs;
+    }
+    if (display.frameHook) display.frameHook(display.frames);
+}
+
 long frameNumber() {
     return display.frames;
+}
+
+long framesPresented() {
+    return display.presented;
 }
 
 void setFrameHook(std::function<void(long)> hook) {

@@ -18,6 +18,14 @@ FileType fileType(const std::string& path);
 // Creates the directory and every missing parent; true when it exists afterwards.
 bool createDir(const std::string& path);
 bool deleteFile(const std::string& path);
+// Copies a file to a path where nothing stands yet; false (and nothing changed) otherwise.
+bool copyFile(const std::string& from, const std::string& to);
+// Erases a folder with everything in it (or a file); true when nothing stands there afterwards.
+bool deleteTree(const std::string& path);
+// Moves a file or folder to a path where nothing stands yet; false (and nothing moved) otherwise.
+bool moveEntry(const std::string& from, const std::string& to);
+// When the file was last written, in the file system's clock ticks; 0 when it is missing.
+long long lastWritten(const std::string& path);
 // The names of the entries of a folder, sorted; none when it cannot be read.
 std::vector<std::string> folderEntries(const std::string& path);
 
@@ -32,6 +40,9 @@ constexpr std::uintmax_t maxTextFileBytes = 256 * 1024;
 // ok (when given) tells whether the file could be read. A file larger than maxTextFileBytes is
 // not read: one log line, "" and ok false, as for a missing file.
 std::string loadText(const std::string& path, bool* ok = nullptr);
+// At most the first maxTextFileBytes of a file as text, decoded as loadText does; cut (when given)
+// tells whether the file was longer. For files worth reading in part rather than not at all.
+std::string loadTextHead(const std::string& path, bool* cut = nullptr);
 std::vector<std::string> loadLines(const std::string& path, bool* ok = nullptr);
 
 // Raw bytes of a file (images, sounds); empty when missing.

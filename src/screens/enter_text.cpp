@@ -56,6 +56,7 @@ void TEnterText::setup() {
 void TEnterText::prepare(TEkran& screen, const std::string& initial, int cancel) {
     ekran = &screen;
     entry = initial;
+    ownName = initial;
     txtStart = txtEnt;
     alpha = 0;
     dAlpha = 1;
@@ -143,11 +144,12 @@ void TEnterText::goCancel() {
 
 int TEnterText::checkEntry() const {
     if (sameName(entry, txtStart)) return 0;
-    return nameTaken(entry) ? 1 : 0;
+    return checkEntry1();
 }
 
 int TEnterText::checkEntry1() const {
-    return nameTaken(entry) ? 1 : 0;
+    const bool ownNameKept = !ownName.empty() && sameName(entry, ownName);
+    return !ownNameKept && nameTaken(entry) ? 1 : 0;
 }
 
 void TEnterText::draw() {

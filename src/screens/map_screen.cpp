@@ -196,7 +196,7 @@ void TMapScreen::handleClicks() {
 
 void TMapScreen::debugKeys() {
     if (!cheatsEnabled || !engine::keyHit(keyG)) return;
-    currentProfile->goToLevel(std::min(currentProfile->questLevelId + 1, lastLevel));
+    currentProfile->questLevelId = std::min(currentProfile->questLevelId + 1, lastLevel);
     currentProfile->highestLevel = std::min(currentProfile->highestLevel + 1, lastLevel);
     _prepareLocation();
 }
@@ -322,7 +322,7 @@ void TMapScreen::_updateNewArtifact() {
 void TMapScreen::PlayLevel(const TLevelPoint& point) {
     const int chosen = showLevels ? showLevels->mainloop(*this, point.n) : 0;
     if (chosen == 0) return;
-    if (!currentProfile->goToLevel(chosen)) {
+    if (!currentProfile->playLevel(chosen)) {
         engine::debugLog("The quest has no level " + std::to_string(chosen) + ": the map stays");
         fade = dFade = 0;
         return;
@@ -332,10 +332,11 @@ void TMapScreen::PlayLevel(const TLevelPoint& point) {
 }
 
 void TMapScreen::goContinue() {
-    // After a replay the quest's own level is the highest one reached: that level is played on,
-    // not the one after the replayed level.
-    if (currentProfile->questLevelId != currentProfile->highestLevel)
-        currentProfile->goToLevel(currentProfile->highestLevel);
+    // After a replay the quest goes on with its own level, the highest one reached, on the board
+    // the player left there.
+    if (currentProfile->replaying()) {
+        currentProfile->returnToQuestLevel();
+    }
     for (const auto& point : levels.members())
         if (point->per > 0 && point->per < 1) {
             point->per = 1;

@@ -39,8 +39,9 @@ class TProfileManager : public TSlidingPanel {
     // currentProfile. Identifiers that are no profile identifiers, or listed before, are skipped
     // with a log line. A list that is missing or damaged (unreadable, cut, with skipped entries
     // or no current profile) is rebuilt: what it still names, then the profile folders on disk
-    // with a readable "profile.dat", at most maxProfiles, with one log line; the first profile is
-    // then current unless the list named a current one.
+    // with a readable "profile.dat", at most maxProfiles, with one log line; the profile saved
+    // last is then current unless the list named a current one. An entry without a saved profile
+    // is skipped (no folder is made for it), and at most maxProfiles are read.
     void loadProfiles();
     // Writes every profile and the list file (only after loadProfiles has run). An identifier is
     // written once: a later profile of the same identifier is neither saved nor listed.
@@ -76,10 +77,12 @@ class TProfileManager : public TSlidingPanel {
     void updateScreen() override;
 
   private:
+    // The listed profile whose "profile.dat" was written last (the player who played last), or null.
+    std::shared_ptr<TProfile> lastWrittenProfile() const;
     // The listed profile of that identifier, or null.
     std::shared_ptr<TProfile> listed(const std::string& identifier) const;
-    // Appends the profiles saved in folders on disk that the list lacks, in identifier order,
-    // until the list holds maxProfiles; returns how many were added.
+    // Appends the profiles saved in folders on disk that the list lacks, the one written last
+    // first, until the list holds maxProfiles; returns how many were added.
     int addSavedProfiles();
     // Top of the name in list position i.
     float rowY(int i) const;

@@ -90,6 +90,9 @@ void TProfileManager::goNew() {
 
 void TProfileManager::goDelete() {
     if (!currentProfile || !popUp || askPopUp(*this, deleteQuestion()) != 1) return;
+    // The quest is lost as the question said: the folder goes at once, so that neither a new
+    // player of that name nor a rebuilt list finds it again.
+    setProfileFolderAside(currentProfile->GetMyId());
     profiles.remove(currentProfile);
     const auto remaining = profiles.members();
     currentProfile = remaining.empty() ? nullptr : remaining.front();

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/system_step.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "front_door_fixture.h"
 #include "screens/enter_text.h"
 #include "screens/pop_up.h"
+#include "screens/profile.h"
 
 namespace {
 
@@ -153,6 +156,63 @@ TEST_F(ProfileManagerScreenTest, NewAndRenameTakeTheNameTyped) {
     ASSERT_EQ(players.size(), 2u);
     EXPECT_EQ(players[1]->name, "ZEN") << "made as ZED, then renamed";
     EXPECT_EQ(currentProfile, players[1]);
+}
+
+// CAROL, on level 6 with 10,860 coins, is deleted; a new player typed as "Carol" then starts a
+// quest of its own, and a list rebuilt after a damaged profile list does not bring CAROL back.
+TEST_F(ProfileManagerScreenTest, ADeletedPlayerNeverComesBack) {
+    addPlayers({"ANN", "CAROL"});
+    currentProfile->questLevelId = currentProfile->highestLevel = 6;
+    currentProfile->cash = 10860;
+    saveAll();
+    const long start = h.frame();
+    clickAt(start + shown, profileManager->gui, "DELETE");
+    clickAt(start + shown + 30, popUp->gui, "OK");
+    clickAt(start + shown + 60, profileManager->gui, "NEW");
+    h.at(start + shown + 90).type("Carol");
+    h.at(start + shown + 100).key(engine::KEY_ENTER);
+    clickAt(start + shown + 110, profileManager->gui, "OK");
+    runManager();
+    ASSERT_TRUE(currentProfile);
+    EXPECT_EQ(currentProfile->name, "CAROL");
+    EXPECT_EQ(currentProfile->questLevelId, 0);
+    EXPECT_EQ(currentProfile->cash, 0);
+    EXPECT_FALSE(h.logContains("is saved already")) << "the deleted quest is not loaded";
+
+    // The new CAROL is deleted in turn, then the list is lost: the rebuild finds ANN alone.
+    profileManager->profiles.remove(currentProfile);
+    setProfileFolderAside(GetMyId("CAROL"));
+    std::filesystem::remove(user("Profiles/profiles.dat"));
+    profileManager->profiles.clear();
+    currentProfile = nullptr;
+    profileManager->loadProfiles();
+    ASSERT_EQ(profileManager->profiles.count(), 1);
+    EXPECT_EQ(profileManager->profiles.first()->name, "ANN");
+    EXPECT_FALSE(userFileExists("Profiles/" + GetMyId("CAROL") + "/profile.dat"));
+}
+
+// The rename dialog opens with the player's own name: it is not "taken", and OK keeps it as it was.
+TEST_F(ProfileManagerScreenTest, RenamingToTheOwnNameIsAllowedAndChangesNothing) {
+    addPlayers({"ANN", "BOB"});
+    saveAll();
+    const std::string listBefore = readUserFile("Profiles/profiles.dat");
+    const std::string bobBefore = readUserFile("Profiles/66-79-66-/profile.dat");
+    const long start = h.frame();
+    clickAt(start + shown, profileManager->gui, "RENAME");
+    int taken = -1, okVisible = -1;
+    h.at(start + shown + 30).call([&] {
+        taken = enterText->exists;
+        okVisible = visible(enterText->gui, "OK");
+    });
+    clickAt(start + shown + 31, enterText->gui, "OK");
+    clickAt(start + shown + 60, profileManager->gui, "OK");
+    runManager();
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(okVisible, 1);
+    EXPECT_EQ(currentProfile->name, "BOB");
+    EXPECT_EQ(profileManager->profiles.count(), 2);
+    EXPECT_EQ(readUserFile("Profiles/profiles.dat"), listBefore);
+    EXPECT_EQ(readUserFile("Profiles/66-79-66-/profile.dat"), bobBefore);
 }
 
 } // namespace

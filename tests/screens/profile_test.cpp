@@ -119,7 +119,8 @@ TEST_F(ProfileTest, AMissingOrDamagedProfileLoadsAsDefaultsNamedAfterItsFolderAn
         bool readable;
     } damaged[] = {
         {"", false},
-        {"profile {\n\tdata {\n\t\tname = \"Bob\"\n\t\tlevel = 3\n", false},
+        // Cut short: what it still holds is read.
+        {"profile {\n\tdata {\n\t\tname = \"Bob\"\n\t\tlevel = 3\n", true},
         {"}}}{{{ = = \"\n\x01\xff", false},
         // Read, with its values held to what the game can use and no name.
         {"profile {\n\tdata {\n\t\tlevel = 1e300\n\t\tcash = -1e300\n\t}\n\tartifacts {\n\t\ti = 2000000000\n"
@@ -198,7 +199,7 @@ TEST_F(ProfileTest, ANewQuestStartsOnLevelOneAndLeadsToTheStory) {
     EXPECT_EQ(profile.questLevel->rows, 2);
 }
 
-TEST_F(ProfileTest, TheNextLevelGoesToTheMapOrToTheMenuWithoutALevelFile) {
+TEST_F(ProfileTest, TheNextLevelGoesToTheMapAndWithoutALevelFileTheWonLevelWaitsThereAgain) {
     auto profile = std::make_shared<TProfile>();
     profile->QUEST_StartNew();
     EXPECT_EQ(profile->QUEST_NextLevel(), 4);
@@ -210,10 +211,15 @@ TEST_F(ProfileTest, TheNextLevelGoesToTheMapOrToTheMenuWithoutALevelFile) {
     profile->actScreen = 2;
     EXPECT_EQ(profile->QUEST_Continue(), 2);
 
-    EXPECT_EQ(profile->QUEST_NextLevel(), 1);
-    EXPECT_EQ(profile->questLevelId, 3);
+    const auto wonBoard = profile->questLevel;
+    EXPECT_EQ(profile->QUEST_NextLevel(), 4);
+    EXPECT_EQ(profile->questLevelId, 2);
     EXPECT_EQ(profile->highestLevel, 2);
-    EXPECT_FALSE(profile->questLevel);
+    EXPECT_EQ(profile->actScreen, 4);
+    ASSERT_TRUE(profile->questLevel);
+    EXPECT_NE(profile->questLevel, wonBoard) << "level 2 from its file, not the won board";
+    EXPECT_EQ(profile->questLevel->rows, 3);
+    EXPECT_TRUE(h.logContains("The quest has no level 3 to play: level 2 waits on the map again"));
 }
 
 } // namespace
