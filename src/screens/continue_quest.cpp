@@ -50,6 +50,7 @@ int TContinueQuest::mainloop(TMainMenu& opener) {
         frameStep();
         if (fade == 0 && dFade == 0 && showPer == 1) handleClicks();
     } while (!fadedOut() && !(showPer == 0 && dShowPer == 0));
+    forgetPendingInput();
     return wynik;
 }
 

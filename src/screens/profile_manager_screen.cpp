@@ -59,6 +59,7 @@ void TProfileManager::mainloop(TEkran& screen) {
         if (gui->clickedItem("DELETE")) goDelete();
         if (gui->clickedItem("RENAME")) goRename();
     } while (!(showPer == 0 && dShowPer == 0));
+    forgetPendingInput();
 }
 
 void TProfileManager::update() {

@@ -47,6 +47,7 @@ int TShowLevels::mainloop(TMapScreen& behind, int level) {
             if (gui->clickedItem("PLAY")) goPlay();
         }
     } while (!(showPer == 0 && dShowPer == 0) && !fadedOut());
+    forgetPendingInput();
     return numerLevelu;
 }
 
