@@ -70,6 +70,10 @@ class TMapScreen : public TEkran {
     void goHelp();
     void goContinue();
 
+    // The map shows through its frame at this screen position: inside the screen and where the
+    // frame picture is mostly clear.
+    bool showsMapAt(float x, float y) const;
+
     // The scroll offset: where the map picture's corner is drawn.
     float scrollX() const;
     float scrollY() const;
