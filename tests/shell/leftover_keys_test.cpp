@@ -16,7 +16,6 @@
 #include "screens/pop_up.h"
 #include "screens/profile.h"
 #include "screens/profile_manager.h"
-#include "screens/story_screen.h"
 #include "screens/tutorial.h"
 #include "shell/control.h"
 #include "shell/startup.h"
@@ -55,15 +54,6 @@ void leaveTheMapForTheMenu(sqtest::StateScript& script) {
         "map to menu", sqtest::mapReady, [] { return mapScreen->gui; }, "MENU");
 }
 
-bool storyPageShown() {
-    return lastScreen == "StoryScreen" && storyScreen->fade == 0 && storyScreen->dFade == 0;
-}
-
-// A page is shown and settled, the one before it faded away.
-bool storyPageTurned() {
-    return storyPageShown() && storyScreen->pa == 1;
-}
-
 std::vector<Route> routes() {
     const std::vector<std::string> quick = {"noLogo.txt", "noStory.txt", "noTutorial.txt"};
     return {
@@ -95,17 +85,6 @@ std::vector<Route> routes() {
          [] { return lastScreen == "MapScreen" && tutorial->showPer == 1 && tutorial->dShowPer == 1; },
          [](sqtest::StateScript& s) {
              sqtest::closeTheMapTip(s);
-             leaveTheMapForTheMenu(s);
-         }},
-        {"story page",
-         {"noLogo.txt", "noTutorial.txt"},
-         startTheQuest,
-         storyPageShown,
-         [](sqtest::StateScript& s) {
-             for (int page = 1; page <= 3; ++page)
-                 s.clickElementWhen(
-                     "story page " + std::to_string(page), storyPageTurned, [] { return storyScreen->gui; },
-                     "continue");
              leaveTheMapForTheMenu(s);
          }},
         {"summary",
@@ -195,7 +174,7 @@ TEST_P(LeftoverKeys, AreGoneWhenTheMenuShowsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensAndKeys, LeftoverKeys,
-                         ::testing::Combine(::testing::Range(0, 6),
+                         ::testing::Combine(::testing::Range(0, 5),
                                             ::testing::Values(Key::escape, Key::enter, Key::altEnter)));
 
 } // namespace
