@@ -96,7 +96,7 @@ void TGlobalSnd::_setupExctMusic(int n) {
         return;
     }
     const auto& piece = pieces[n - 1];
-    // The loading screen asks for the first piece several times; it is decoded only once.
+    // The loading screen asks for the first piece several times; it is opened only once.
     piece->loadMe();
     if (!piece->snd)
         reportFile(piece->url, "NIE UDALO SIE ZALADOWAC: " + piece->url +

@@ -3,5 +3,5 @@
 void TMusicData::loadMe() {
     if (loadTried) return;
     loadTried = true;
-    snd = engine::loadSound(url, loop == 1 ? engine::SOUND_LOOP : 0);
+    snd = engine::loadSound(url, engine::SOUND_STREAM | (loop == 1 ? engine::SOUND_LOOP : 0));
 }

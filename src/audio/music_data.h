@@ -3,7 +3,7 @@
 
 #include "engine/sound.h"
 
-// One piece of music of the sound list; its samples are decoded on first use and kept.
+// One piece of music of the sound list; its file is opened for streaming on first use and kept.
 class TMusicData {
   public:
     std::string id;
@@ -15,7 +15,7 @@ class TMusicData {
     // the piece is asked for.
     bool loadTried = false;
 
-    // Decodes the file at url into snd (looping when loop is 1), on the first call only; snd
-    // stays empty on failure.
+    // Opens the file at url as a stream into snd (looping when loop is 1), on the first call
+    // only; snd stays empty on failure.
     void loadMe();
 };

@@ -32,13 +32,22 @@ void drawPauseText() {
 }
 
 // While the window has lost the focus only the pause text is shown; the timer keeps running
-// so that animations do not jump when the game resumes.
+// so that animations do not jump when the game resumes. The text is drawn once, and again only
+// when the desktop needs the picture anew; in between the game sleeps.
 void pauseWhileSuspended() {
+    bool drawNow = true;
     while (engine::appSuspended()) {
-        engine::cls();
         frameTimingStep();
-        drawPauseText();
-        engine::flip();
+        // Asked every frame, so a request from before the pause is spent on its first picture.
+        drawNow = engine::windowExposed() || drawNow;
+        if (drawNow) {
+            engine::cls();
+            drawPauseText();
+            engine::flip();
+            drawNow = false;
+        } else {
+            engine::idleFrame();
+        }
         if (engine::appTerminate()) closeProgram();
     }
 }

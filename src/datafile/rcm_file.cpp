@@ -1,5 +1,7 @@
 #include "datafile/rcm_file.h"
 
+#include <algorithm>
+
 #include "datafile/strings.h"
 #include "engine/files.h"
 #include "engine/log.h"
@@ -17,10 +19,28 @@ bool isDigitOrMinus(char c) {
 
 // Data files are plain text; control characters other than tab, carriage return and line
 // feed only appear when something that is not a data file was given to the reader.
+bool isStrayControl(unsigned char c) {
+    return c < 32 && c != '\t' && c != '\r' && c != '\n';
+}
+
 bool looksLikeText(const std::string& text) {
-    for (unsigned char c : text)
-        if (c < 32 && c != '\t' && c != '\r' && c != '\n') return false;
-    return true;
+    return std::none_of(text.begin(), text.end(),
+                        [](char c) { return isStrayControl(static_cast<unsigned char>(c)); });
+}
+
+// The difference between the "{" and the "}" outside double quotes.
+int unclosedBraces(const std::string& text, int* opened = nullptr, int* closed = nullptr) {
+    int open = 0, close = 0;
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (c == '{') ++open;
+        if (c == '}') ++close;
+    }
+    if (opened) *opened = open;
+    if (closed) *closed = close;
+    return open - close;
 }
 
 // A text value is written as a blank, a double quote, the text and a closing quote.
@@ -58,14 +78,7 @@ void TRCMFile::Load(const std::string& path) {
 int TRCMFile::checkGroups() const {
     int opened = 0;
     int closed = 0;
-    bool quoted = false;
-    for (char c : _txt) {
-        if (c == '"') quoted = !quoted;
-        if (quoted) continue;
-        if (c == '{') ++opened;
-        if (c == '}') ++closed;
-    }
-    if (opened == closed) return 1;
+    if (unclosedBraces(_txt, &opened, &closed) == 0) return 1;
     errorMsg("Blad nawiasow klamrowych! \"{\" - " + std::to_string(opened) + " \"}\" - " +
              std::to_string(closed));
     return 0;
@@ -212,5 +225,19 @@ std::shared_ptr<TRCMFile> createDataFile() {
 std::shared_ptr<TRCMFile> loadDataFile(const std::string& path) {
     auto file = createDataFile();
     file->Load(path);
+    return file;
+}
+
+std::shared_ptr<TRCMFile> salvageDataFile(const std::string& path, bool& whole) {
+    auto file = createDataFile();
+    file->_path = path;
+    file->_realPath = engine::absolutePath(path);
+    bool cut = false;
+    const std::string text = engine::loadTextHead(path, &cut);
+    file->_txt.reserve(text.size());
+    for (char c : text)
+        if (!isStrayControl(static_cast<unsigned char>(c))) file->_txt.push_back(c);
+    whole = !cut && file->_txt.size() == text.size() && unclosedBraces(file->_txt) == 0;
+    file->_grupa = file->readAll(file->_txt, "MAINGROUP");
     return file;
 }

@@ -51,3 +51,8 @@ class TRCMFile {
 std::shared_ptr<TRCMFile> createDataFile();
 // A new file on which Load(path) has run.
 std::shared_ptr<TRCMFile> loadDataFile(const std::string& path);
+// What can still be read of a file that may be slightly damaged: its first
+// engine::maxTextFileBytes, without the control characters a text file never holds, read
+// even when its braces do not balance, so the keys around stray bytes still count. whole tells
+// whether the file was read as it stands (nothing cut, nothing left out, braces balanced).
+std::shared_ptr<TRCMFile> salvageDataFile(const std::string& path, bool& whole);

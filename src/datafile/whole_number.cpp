@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "datafile/rcm_file.h"
+#include "engine/log.h"
 
 int wholeNumber(double value) {
     constexpr double limit = 1e9;
@@ -13,4 +14,12 @@ int wholeNumber(double value) {
 
 int readWholeNumber(const TRCMFile& file, const std::string& path, int index) {
     return wholeNumber(file.getFloat(path, index));
+}
+
+int readCount(const TRCMFile& file, const std::string& path, int maximum) {
+    const int count = readWholeNumber(file, path);
+    if (count <= maximum) return std::max(count, 0);
+    engine::debugLog("The count " + path + " of " + file._path + " is " + std::to_string(count) + ": only " +
+                     std::to_string(maximum) + " are read");
+    return maximum;
 }

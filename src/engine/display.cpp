@@ -31,6 +31,7 @@ struct Display {
     bool software = false;
     unsigned generation = 1;
     long frames = 0;
+    long presented = 0;
     bool fullscreen = false;
     int requestedWidth = 0, requestedHeight = 0;
     double virtualWidth = 1024.0, virtualHeight = 768.0;
@@ -52,13 +53,26 @@ double preciseNowMs() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Replaces a renderer that OpenGL draws on the processor by SDL's software renderer, whose
-// pictures the engine rasterises itself, presented straight to the window without OpenGL.
-void useOwnSoftwareRenderer() {
-    debugLog("The graphics driver draws on the processor: the game draws with its own software renderer");
-    SDL_DestroyRenderer(display.renderer);
+// SDL's software renderer, whose pictures the engine rasterises itself, presented straight to
+// the window without OpenGL: on machines where OpenGL would draw on the processor it costs a
+// fraction of what that "GPU" renderer does.
+SDL_Renderer* createOwnSoftwareRenderer(const char* why) {
+    debugLog(std::string(why) + ": the game draws with its own software renderer");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    display.renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_SOFTWARE);
+    return SDL_CreateRenderer(display.window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// The renderer for the window: the player's choice (SDL_RENDER_DRIVER) when made; else our
+// software renderer on a machine without a graphics device, or where the accelerated renderer
+// turns out to be OpenGL on the processor; else the accelerated one, paced by vsync.
+SDL_Renderer* createRenderer() {
+    const bool chosenByPlayer = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!chosenByPlayer && !hasGraphicsDevice()) return createOwnSoftwareRenderer("No graphics device");
+    SDL_Renderer* renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(display.window, -1, 0);
+    if (chosenByPlayer || !drawsWithSoftwareOpenGL(renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    return createOwnSoftwareRenderer("The graphics driver draws on the processor");
 }
 
 int displayIndex() {
@@ -151,11 +165,7 @@ bool createWindowAndRenderer(int width, int height) {
         debugLog(std::string("Cannot open the window : ") + SDL_GetError());
         return false;
     }
-    display.renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!display.renderer) display.renderer = SDL_CreateRenderer(display.window, -1, 0);
-    // A renderer the player chose (SDL_RENDER_DRIVER) is kept.
-    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && drawsWithSoftwareOpenGL(display.renderer))
-        useOwnSoftwareRenderer();
+    display.renderer = createRenderer();
     if (!display.renderer) {
         debugLog(std::string("Cannot create the renderer : ") + SDL_GetError());
         SDL_DestroyWindow(display.window);
@@ -321,13 +331,29 @@ void flip() {
     if (display.renderer) SDL_RenderPresent(display.renderer);
     if (display.window) refitOnceFramed();
     ++display.frames;
+    ++display.presented;
     evictUnusedText();
     paceFrame();
     if (display.frameHook) display.frameHook(display.frames);
 }
 
+void idleFrame() {
+    ++display.frames;
+    if (virtualClockOn()) {
+        advanceClock(1000.0 / 60.0);
+    } else {
+        SDL_WaitEventTimeout(nullptr, 100);
+        display.nextFrameMs = preciseNowMs() + display.framePeriodMs;
+    }
+    if (display.frameHook) display.frameHook(display.frames);
+}
+
 long frameNumber() {
     return display.frames;
+}
+
+long framesPresented() {
+    return display.presented;
 }
 
 void setFrameHook(std::function<void(long)> hook) {

@@ -30,6 +30,10 @@ int graphicsHeight();
 void cls();
 // Presents the frame, paced to the refresh rate (the virtual clock advances one frame).
 void flip();
+// A frame that shows nothing new: the window keeps its last picture and the game sleeps until
+// the next event or a tenth of a second, instead of drawing what nobody watches 60 times a
+// second. It counts as a frame (the virtual clock advances one frame, as with flip).
+void idleFrame();
 
 void showPointer();
 void hidePointer();
@@ -37,12 +41,17 @@ void movePointer(int x, int y);
 
 // Window close was pressed; cleared when read.
 bool appTerminate();
-// The window lost the focus (or was minimised).
+// The window lost the focus (or was minimised or hidden).
 bool appSuspended();
+// The desktop needs the window's picture drawn again (the window was uncovered, shown, restored
+// or resized) since this was last asked.
+bool windowExposed();
 
-// Frames presented so far.
+// Frames shown so far (idle frames included).
 long frameNumber();
-// Called by flip after each presented frame with the number of frames presented so far; the
+// Frames actually drawn and presented so far (idle frames not included).
+long framesPresented();
+// Called by flip and idleFrame after each frame with the number of frames presented so far; the
 // frame just shown can still be read back (software renderer). The test harness drives its
 // scripts and observers from here; an empty function removes the hook.
 void setFrameHook(std::function<void(long)> hook);

@@ -126,6 +126,32 @@ bool deleteFile(const std::string& path) {
     return fs::remove(resolvePath(path), ec);
 }
 
+bool copyFile(const std::string& from, const std::string& to) {
+    std::error_code ec;
+    return fs::copy_file(resolvePath(from), resolvePath(to), fs::copy_options::none, ec) && !ec;
+}
+
+bool deleteTree(const std::string& path) {
+    const std::string resolved = resolvePath(path);
+    std::error_code ec;
+    fs::remove_all(resolved, ec);
+    return !fs::exists(resolved, ec);
+}
+
+bool moveEntry(const std::string& from, const std::string& to) {
+    const std::string target = resolvePath(to);
+    std::error_code ec;
+    if (fs::exists(target, ec)) return false;
+    fs::rename(resolvePath(from), target, ec);
+    return !ec;
+}
+
+long long lastWritten(const std::string& path) {
+    std::error_code ec;
+    const auto time = fs::last_write_time(resolvePath(path), ec);
+    return ec ? 0 : static_cast<long long>(time.time_since_epoch().count());
+}
+
 std::vector<std::string> folderEntries(const std::string& path) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -161,6 +187,18 @@ std::string loadText(const std::string& path, bool* ok) {
         return {};
     }
     return decodeText(loadBytes(path, ok));
+}
+
+std::string loadTextHead(const std::string& path, bool* cut) {
+    std::error_code ec;
+    const std::string resolved = resolvePath(path);
+    const std::uintmax_t size = fs::is_regular_file(resolved, ec) ? fs::file_size(resolved, ec) : 0;
+    if (cut) *cut = !ec && size > maxTextFileBytes;
+    std::ifstream in(resolved, std::ios::binary);
+    std::string bytes(static_cast<size_t>(std::min<std::uintmax_t>(size, maxTextFileBytes)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return decodeText(bytes);
 }
 
 std::vector<std::string> loadLines(const std::string& path, bool* ok) {
@@ -298,7 +336,9 @@ std::string programFolder() {
 
 std::string userDataRootFrom(const char* xdgDataHome, const char* home, const std::string& accountHome,
                              const std::string& programFolder) {
-    if (xdgDataHome && *xdgDataHome) return xdgDataHome;
+    if (xdgDataHome && *xdgDataHome == '/') return xdgDataHome;
+    if (xdgDataHome && *xdgDataHome)
+        debugLog(std::string("XDG_DATA_HOME is not an absolute path, ignored: ") + xdgDataHome);
     if (home && *home) return std::string(home) + "/.local/share";
     if (!accountHome.empty()) return accountHome + "/.local/share";
     debugLog("No home folder (neither XDG_DATA_HOME, HOME nor the password database names one): "
@@ -312,8 +352,16 @@ std::string userDataRoot() {
                             programFolder());
 }
 
-void enterExecutableFolder() {
-    changeDir(programFolder());
+std::string gameFolderFrom(const std::string& programFolder, const std::string& dataFromExecutable) {
+    if (fileType(programFolder + "/game") == FILE_DIRECTORY) return programFolder;
+    const std::string installed = programFolder + "/" + dataFromExecutable;
+    if (!dataFromExecutable.empty() && fileType(installed + "/game") == FILE_DIRECTORY) return installed;
+    debugLog("No game folder beside the program nor in " + installed + ": looking in " + programFolder);
+    return programFolder;
+}
+
+void enterGameFolder(const std::string& dataFromExecutable) {
+    changeDir(gameFolderFrom(programFolder(), dataFromExecutable));
 }
 
 } // namespace engine

@@ -18,6 +18,14 @@ FileType fileType(const std::string& path);
 // Creates the directory and every missing parent; true when it exists afterwards.
 bool createDir(const std::string& path);
 bool deleteFile(const std::string& path);
+// Copies a file to a path where nothing stands yet; false (and nothing changed) otherwise.
+bool copyFile(const std::string& from, const std::string& to);
+// Erases a folder with everything in it (or a file); true when nothing stands there afterwards.
+bool deleteTree(const std::string& path);
+// Moves a file or folder to a path where nothing stands yet; false (and nothing moved) otherwise.
+bool moveEntry(const std::string& from, const std::string& to);
+// When the file was last written, in the file system's clock ticks; 0 when it is missing.
+long long lastWritten(const std::string& path);
 // The names of the entries of a folder, sorted; none when it cannot be read.
 std::vector<std::string> folderEntries(const std::string& path);
 
@@ -32,6 +40,9 @@ constexpr std::uintmax_t maxTextFileBytes = 256 * 1024;
 // ok (when given) tells whether the file could be read. A file larger than maxTextFileBytes is
 // not read: one log line, "" and ok false, as for a missing file.
 std::string loadText(const std::string& path, bool* ok = nullptr);
+// At most the first maxTextFileBytes of a file as text, decoded as loadText does; cut (when given)
+// tells whether the file was longer. For files worth reading in part rather than not at all.
+std::string loadTextHead(const std::string& path, bool* cut = nullptr);
 std::vector<std::string> loadLines(const std::string& path, bool* ok = nullptr);
 
 // Raw bytes of a file (images, sounds); empty when missing.
@@ -59,13 +70,19 @@ bool changeDir(const std::string& path);
 // else the account's home folder from the password database + "/.local/share" (a service or a
 // cron job may run without HOME), and only without any home the program's own folder, which
 // is said on the log since it is read-only once the game is installed. Empty variables count
-// as unset.
+// as unset, and so does a relative $XDG_DATA_HOME, which the XDG rules say to ignore (it would
+// put the player's saves under whatever folder the game happened to start in).
 std::string userDataRoot();
 // The same choice from the given sources (null or empty: none); for userDataRoot and its tests.
 std::string userDataRootFrom(const char* xdgDataHome, const char* home, const std::string& accountHome,
                              const std::string& programFolder);
 
-// Makes the folder holding the running executable the working directory.
-void enterExecutableFolder();
+// Makes the folder that holds the game's "game/" data folder the working directory: the
+// executable's own folder when "game/" lies beside it (a build folder), else the installed data
+// folder found relative to the executable (dataFromExecutable, e.g. "../share/sunstonequest").
+// With neither, the executable's folder, said on the log.
+void enterGameFolder(const std::string& dataFromExecutable);
+// The same choice from the given executable folder; for enterGameFolder and its tests.
+std::string gameFolderFrom(const std::string& programFolder, const std::string& dataFromExecutable);
 
 } // namespace engine

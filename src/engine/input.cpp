@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "engine/display.h"
 #include "engine/draw_state.h"
@@ -31,6 +32,8 @@ struct InputState {
     std::deque<int> chars;
     bool terminate = false;
     bool suspended = false;
+    // The desktop asked for the window's picture again (uncovered, shown, resized).
+    bool exposed = false;
     std::deque<SDL_Event> injected;
 };
 
@@ -154,11 +157,18 @@ void handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
         input.suspended = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
         input.suspended = false;
+        input.exposed = true;
+        break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        input.exposed = true;
         break;
     case SDL_WINDOWEVENT_CLOSE:
         input.terminate = true;
@@ -293,6 +303,10 @@ bool appSuspended() {
     return input.suspended;
 }
 
+bool windowExposed() {
+    return std::exchange(input.exposed, false);
+}
+
 void injectMouseMove(double x, double y) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
@@ -350,6 +364,13 @@ void injectFocus(bool focused) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    inject(event);
+}
+
+void injectExposure() {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_EXPOSED;
     inject(event);
 }
 

@@ -55,5 +55,7 @@ void injectKey(int key, bool down);
 void injectChar(int codePoint);
 void injectQuit();
 void injectFocus(bool focused);
+// The desktop asks for the window's picture again (it was uncovered).
+void injectExposure();
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -25,6 +26,21 @@ bool drawsWithSoftwareOpenGL(SDL_Renderer* renderer) {
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const GLubyte* text = getString ? getString(GL_RENDERER) : nullptr;
     return text && namesSoftwareRasteriser(reinterpret_cast<const char*>(text));
+}
+
+bool hasGraphicsDevice(const std::string& devFolder) {
+#ifdef __linux__
+    std::error_code ec;
+    if (std::filesystem::exists(devFolder + "/nvidiactl", ec)) return true;
+    for (const auto& entry : std::filesystem::directory_iterator(devFolder + "/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    (void)devFolder;
+    return true;
+#endif
 }
 
 } // namespace engine

@@ -8,7 +8,9 @@ class Sound;
 using SoundPtr = std::shared_ptr<Sound>;
 using Channel = int; // -1 is no channel
 
-enum SoundFlags { SOUND_LOOP = 1 };
+// SOUND_STREAM opens the file for the mixer's music stream instead of decoding it whole: it is
+// read while it plays, and one streamed sound is heard at a time (engine/music_stream.h).
+enum SoundFlags { SOUND_LOOP = 1, SOUND_STREAM = 2 };
 
 // Opens audio; when no device can be opened every sound call silently does nothing.
 bool openAudio();
@@ -17,7 +19,7 @@ bool audioAvailable();
 
 // WAV or Ogg Vorbis; a missing or damaged file gives nullptr and one log line.
 SoundPtr loadSound(const std::string& path, int flags = 0);
-// Bytes the decoded samples take.
+// Bytes the decoded samples take (nothing for a streamed sound).
 size_t soundMemory(const SoundPtr& sound);
 Channel playSound(const SoundPtr& sound);
 // A paused channel that resumeChannel starts.

@@ -96,6 +96,16 @@ std::string trim(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
+std::string groupedDigits(long long value) {
+    // The magnitude in unsigned arithmetic, so the lowest value has one too.
+    const unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    std::string digits = std::to_string(magnitude);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return value < 0 ? "-" + digits : digits;
+}
+
 std::string replaceAll(const std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return text;
     std::string out;

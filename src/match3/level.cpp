@@ -218,6 +218,14 @@ bool TLevel::hasCells() const {
                        [](const TilePtr& cell) { return cell->id != TTile::KIND_NONE; });
 }
 
+bool TLevel::goalsMet() const {
+    const bool goldLeft = std::any_of(tiles.begin(), tiles.end(),
+                                      [](const TilePtr& cell) { return cell->id > TTile::KIND_PLAIN; });
+    const bool collectLeft = std::any_of(availableChips.begin(), availableChips.end(),
+                                         [](const ChipPtr& entry) { return entry->Collect > 0; });
+    return !goldLeft && !collectLeft;
+}
+
 void TLevel::_InitDims() {
     width = cols * cellSize;
     height = rows * cellSize;

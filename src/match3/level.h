@@ -45,6 +45,9 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
 
     // True when at least one cell is part of the field; a board without one cannot be played.
     bool hasCells() const;
+    // True when no gold cell is left and every collect count is reached: such a board is won
+    // as soon as it comes to rest.
+    bool goalsMet() const;
     TTile* tileAt(int r, int c) const { return tiles[static_cast<size_t>(r * cols + c)].get(); }
     bool inside(int r, int c) const { return r >= 0 && c >= 0 && r < rows && c < cols; }
 

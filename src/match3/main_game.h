@@ -36,6 +36,9 @@ class TMainGame : public TEkran {
     // The level summary over the won level; it takes over actCaption and pays the level's
     // earnings. Unconnected, a won level ends without a summary.
     std::function<void(TMainGame& game)> openSummary;
+    // Keeps a level on disk as won the moment it is won, before its summary opens, so that no
+    // crash or power loss at the summary takes the win away. Connected by the shell.
+    std::function<void(TMainGame& game)> saveWin;
     int state = STATE_NORMAL;
     // Cells of the level's grid; the level owns them.
     TTile* over = nullptr;
@@ -180,6 +183,8 @@ class TMainGame : public TEkran {
     // Pays the won level's score and time bonus into the player's cash, once per level: the
     // summary pays as it opens, or a close of the window before then.
     void payLevelEarnings();
+    // What the won level pays once more at its end: its whole score and the time bonus.
+    int levelEarnings() const;
     // The screen the quest goes on to once the won level's summary has closed.
     int screenAfterWin() const;
     // The in-game menu (the options screen over the level); it may end the level.

@@ -250,6 +250,7 @@ void TMainGame::Win() {
     actCaption = CreateCaption(1, 512, 400, 1, 500);
     ResetHint();
     hint = nullptr;
+    if (saveWin) saveWin(*this);
 }
 
 // Once the board has vanished, the summary runs over the level; then the quest moves on.
@@ -269,9 +270,13 @@ int TMainGame::screenAfterWin() const {
 void TMainGame::payLevelEarnings() {
     if (earningsPaid || !level) return;
     earningsPaid = true;
-    // The matches already paid their points one by one during play; the level's whole score is
-    // paid once more, with the time bonus.
-    if (player) player->addCash(level->score + level->CountTimeBonus());
+    if (player) player->addCash(levelEarnings());
+}
+
+// The matches already paid their points one by one during play; the level's whole score is paid
+// once more, with the time bonus.
+int TMainGame::levelEarnings() const {
+    return level ? level->score + level->CountTimeBonus() : 0;
 }
 
 void TMainGame::_updateCaptions() {

@@ -85,6 +85,7 @@ void TContinueQuest::_updateShow() {
 
 void TContinueQuest::draw() {
     if (menu) menu->draw();
+    dimBehind(showPer);
     engine::setPlainDrawing();
     engine::drawImage(panel, 512, 768 + CountY());
     _drawInfo();

@@ -54,6 +54,7 @@ void TEnterText::setup() {
 void TEnterText::prepare(TEkran& screen, const std::string& initial, int cancel) {
     ekran = &screen;
     entry = initial;
+    ownName = initial;
     txtStart = txtEnt;
     alpha = 0;
     dAlpha = 1;
@@ -142,11 +143,12 @@ void TEnterText::goCancel() {
 
 int TEnterText::checkEntry() const {
     if (sameName(entry, txtStart)) return 0;
-    return nameTaken(entry) ? 1 : 0;
+    return checkEntry1();
 }
 
 int TEnterText::checkEntry1() const {
-    return nameTaken(entry) ? 1 : 0;
+    const bool ownNameKept = !ownName.empty() && sameName(entry, ownName);
+    return !ownNameKept && nameTaken(entry) ? 1 : 0;
 }
 
 void TEnterText::draw() {
@@ -158,6 +160,8 @@ void TEnterText::draw() {
 
 void TEnterText::_drawBack() {
     if (ekran) ekran->draw();
+    // The entry fades in rather than sliding: the dimming follows its fade.
+    dimBehind(alpha);
     engine::setPlainDrawing();
     engine::setAlpha(alpha);
     engine::drawImage(panel, 512, 768);

@@ -28,6 +28,8 @@ class TEnterText : public TEkran {
     std::string txtEnt;
     // 1 while the typed name is already taken.
     int exists = 0;
+    // The name the dialog opened with (a renamed player's own): never taken.
+    std::string ownName;
 
     void setup() override;
     void draw() override;
@@ -46,9 +48,9 @@ class TEnterText : public TEkran {
     void goOk();
     void goCancel();
     // 1 when another profile has this name (in any case, blanks around it ignored); an entry
-    // equal to the dialog's opening title is never reported.
+    // equal to the dialog's opening title or to ownName is never reported.
     int checkEntry() const;
-    // 1 when any profile has this name.
+    // 1 when any profile but the one of ownName has this name.
     int checkEntry1() const;
 
   private:

@@ -113,6 +113,7 @@ void TLevelSummary::_updateShow() {
 
 void TLevelSummary::draw() {
     if (game) game->draw();
+    dimBehind(showPer);
     engine::setPlainDrawing();
     engine::drawImage(panel, 512, 768 + slideOffset(panelHeight(), showPer));
     for (const auto& line : infoTexts.members())

@@ -97,6 +97,8 @@ void TMapScreen::setup() {
     engine::setImageHandle(defaultStageImage, 14, 14);
     wizardImage = engine::loadImage(gameDir + "gfx/gui/mapScreen/wizard.png");
     engine::setImageHandle(wizardImage, 25, 94);
+    shardImage = engine::loadImage(gameDir + "gfx/gui/mapScreen/shard.png");
+    engine::midHandleImage(shardImage);
     gui = loadGui(gameDir + "gfx/gui/mapScreen/" + language + "/mapScreen.gui");
     // Sparkles and trail sparks are placed on the map picture and scroll with it.
     setParticleMapOffset([this](float& dx, float& dy) {
@@ -272,6 +274,7 @@ void TMapScreen::_updatePoints() {
 void TMapScreen::draw() {
     _drawWater();
     _drawBack();
+    _drawShardMarks();
     _drawLevels();
     UpdateDrawParticles();
     _drawPanels();
@@ -321,6 +324,7 @@ void TMapScreen::_drawOverLevelPopUp() {
 void TMapScreen::_drawPanels() {
     engine::setPlainDrawing();
     engine::drawImage(panel, 0, 0);
+    _drawStanding();
 }
 
 void TMapScreen::_updateNewArtifact() {
@@ -334,13 +338,8 @@ void TMapScreen::_updateNewArtifact() {
 void TMapScreen::PlayLevel(const TLevelPoint& point) {
     const int chosen = showLevels ? showLevels->mainloop(*this, point.n) : 0;
     if (chosen == 0) return;
-    const int before = currentProfile->questLevelId;
-    currentProfile->questLevelId = chosen;
-    currentProfile->QUEST_LoadActLevel();
-    if (!currentProfile->questLevel) {
+    if (!currentProfile->playLevel(chosen)) {
         engine::debugLog("The quest has no level " + std::to_string(chosen) + ": the map stays");
-        currentProfile->questLevelId = before;
-        currentProfile->QUEST_LoadActLevel();
         fade = dFade = 0;
         return;
     }
@@ -350,11 +349,10 @@ void TMapScreen::PlayLevel(const TLevelPoint& point) {
 }
 
 void TMapScreen::goContinue() {
-    // After a replay the quest's own level is the highest one reached: that level is played on,
-    // not the one after the replayed level.
-    if (currentProfile->questLevelId != currentProfile->highestLevel) {
-        currentProfile->questLevelId = currentProfile->highestLevel;
-        currentProfile->QUEST_LoadActLevel();
+    // After a replay the quest goes on with its own level, the highest one reached, on the board
+    // the player left there.
+    if (currentProfile->replaying()) {
+        currentProfile->returnToQuestLevel();
         mainGame->SetData(currentProfile->questLevel, currentProfile);
     }
     for (const auto& point : levels.members())

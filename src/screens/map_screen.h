@@ -18,8 +18,8 @@ class TMapScreen : public TEkran {
     engine::List<TLevelPoint> levels;
     engine::ImagePtr image;
     int width = 0, height = 0;
-    // The frame over the map and the bubble over a hovered marker.
-    engine::ImagePtr panel, overPanel;
+    // The frame over the map, the bubble over a hovered marker and the shard still to be found.
+    engine::ImagePtr panel, overPanel, shardImage;
     engine::FontPtr overFont, titleFont, smallFont;
     std::string txtPlay, txtLevel, txtTitle;
     std::vector<TDim> waterDims;
@@ -60,6 +60,15 @@ class TMapScreen : public TEkran {
     void _drawLevels();
     void _drawOverLevelPopUp();
     void _drawPanels();
+    // A shard at each tenth level whose shard is still to be found, under the markers.
+    void _drawShardMarks();
+    // The player's level and coins on the bar under the map.
+    void _drawStanding();
+    // True for a tenth level (10 to 100) whose shard the player does not hold yet.
+    bool shardAwaits(int n) const;
+    // What the bar says: the map's "Level" word and the level, and the coins in groups of three.
+    std::string barLevelText() const;
+    std::string barCoinsText() const;
     // The artifact of a tenth level, awarded when the wizard arrives there.
     void _updateNewArtifact();
     // Shifts the scroll, held so the picture always covers the screen.

@@ -175,6 +175,7 @@ float TOptions::CountY() const {
 
 void TOptions::_drawBack() {
     if (ekran) ekran->draw();
+    dimBehind(showPer);
     engine::setColor(255, 255, 255);
     engine::setBlend(engine::BLEND_ALPHA);
     engine::setAlpha(alpha);

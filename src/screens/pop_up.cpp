@@ -112,6 +112,7 @@ void TPopUp::draw() {
 
 void TPopUp::_drawBack() {
     if (ekran) ekran->draw();
+    dimBehind(showPer);
 }
 
 void TPopUp::_drawPanel() {

@@ -19,6 +19,11 @@ namespace {
 
 constexpr const char* dataFileName = "profile.dat";
 constexpr const char* levelFileName = "level.txt";
+// A damaged profile file is kept beside the new one as "profile.dat.damaged", then ".damaged2"
+// and on; a file damaged again and again keeps this many copies at most.
+constexpr int maxDamagedCopies = 9;
+// The ending of a deleted profile's folder: no identifier holds a ".".
+constexpr const char* asideEnding = ".deleted";
 
 // A folder name is at most this many bytes long.
 constexpr size_t maxIdentifierLength = 255;
@@ -58,6 +63,35 @@ std::string questLevelPath(int levelId) {
     return gameDir + "data/levels/level-" + std::to_string(levelId) + ".txt";
 }
 
+void keepDamagedCopy(const std::string& path) {
+    for (int n = 1; n <= maxDamagedCopies; ++n) {
+        const std::string copy = path + ".damaged" + (n > 1 ? std::to_string(n) : "");
+        if (!engine::copyFile(path, copy)) continue;
+        engine::debugLog("The profile file " + path + " cannot be read whole: kept as " + copy +
+                         ", what could be read plays on");
+        return;
+    }
+    engine::debugLog("The profile file " + path + " cannot be read whole: what could be read plays on (" +
+                     std::to_string(maxDamagedCopies) + " damaged copies are kept already)");
+}
+
+// The profile file as far as it can be read. One that cannot be read whole is first copied
+// beside it, so the save that follows never takes away what a repair by hand might still use.
+std::shared_ptr<TRCMFile> readProfileFile(const std::string& path) {
+    if (engine::fileType(path) != engine::FILE_REGULAR) return loadDataFile(path);
+    bool whole = true;
+    auto file = salvageDataFile(path, whole);
+    if (!whole) keepDamagedCopy(path);
+    return file;
+}
+
+// Why a saved level in progress cannot be resumed: "" when it can.
+std::string levelFault(const LevelPtr& level) {
+    if (!level) return "missing";
+    if (!level->hasCells()) return "damaged";
+    return level->goalsMet() ? "won already" : "";
+}
+
 } // namespace
 
 std::string GetMyId(const std::string& name) {
@@ -89,6 +123,15 @@ bool profileSaved(const std::string& identifier) {
 
 std::string profileFolder(const std::string& identifier) {
     return userDir + "/profiles/" + identifier + "/";
+}
+
+bool setProfileFolderAside(const std::string& identifier) {
+    const std::string folder = userDir + "/profiles/" + identifier;
+    if (!isProfileId(identifier) || engine::fileType(folder) == engine::FILE_MISSING) return true;
+    const std::string aside = folder + asideEnding;
+    if (engine::deleteTree(aside) && engine::moveEntry(folder, aside)) return true;
+    engine::debugLog("The folder of the deleted profile " + identifier + " could not be moved aside: erased");
+    return engine::deleteTree(folder);
 }
 
 std::shared_ptr<TProfile> loadProfile(const std::string& identifier) {
@@ -131,6 +174,7 @@ int TProfile::QUEST_Continue() {
 }
 
 int TProfile::QUEST_StartNew() {
+    keptQuestLevel = nullptr;
     questStageId = 1;
     questLevelId = 1;
     highestLevel = 1;
@@ -150,17 +194,54 @@ void TProfile::QUEST_LoadActLevel() {
 }
 
 int TProfile::QUEST_NextLevel() {
-    ++questLevelId;
-    QUEST_LoadActLevel();
-    if (!questLevel) return SCREEN_MAIN_MENU;
-    CountMaxLevelNumber();
+    moveOnFromWonLevel();
     giveLevelToGame();
     return SCREEN_MAP;
 }
 
+void TProfile::moveOnFromWonLevel() {
+    actScreen = SCREEN_MAP;
+    if (replaying()) {
+        returnToQuestLevel();
+        return;
+    }
+    if (auto next = loadLevelFile(questLevelPath(questLevelId + 1))) {
+        ++questLevelId;
+        questLevel = next;
+        CountMaxLevelNumber();
+        return;
+    }
+    engine::debugLog("The quest has no level " + std::to_string(questLevelId + 1) + " to play: level " +
+                     std::to_string(questLevelId) + " waits on the map again");
+    QUEST_LoadActLevel();
+}
+
+bool TProfile::playLevel(int n) {
+    if (n == highestLevel) {
+        returnToQuestLevel();
+        if (!questLevel) QUEST_LoadActLevel();
+        return questLevel != nullptr;
+    }
+    auto replay = loadLevelFile(questLevelPath(n));
+    if (!replay) return false;
+    if (!replaying()) keptQuestLevel = questLevel ? questLevel : loadLevelFile(questLevelPath(questLevelId));
+    questLevelId = n;
+    questLevel = replay;
+    return true;
+}
+
+void TProfile::returnToQuestLevel() {
+    if (!replaying()) return;
+    questLevelId = highestLevel;
+    questLevel = keptQuestLevel;
+    keptQuestLevel = nullptr;
+    if (!questLevel) QUEST_LoadActLevel();
+}
+
 void TProfile::_saveData(TRCMFile& file) const {
     file.setString("profile::data::name", name);
-    file.setFloat("profile::data::level", questLevelId);
+    // A replay is not kept: the save goes on with the quest's own level.
+    file.setFloat("profile::data::level", keptQuestLevel ? highestLevel : questLevelId);
     file.setFloat("profile::data::stage", questStageId);
     file.setFloat("profile::data::cash", cash);
     file.setFloat("profile::data::actScreen", actScreen);
@@ -180,7 +261,8 @@ void TProfile::_saveArtifact(TRCMFile& file) const {
 }
 
 void TProfile::_saveLevel() const {
-    if (questLevel) questLevel->Save(folder() + levelFileName);
+    const auto& level = keptQuestLevel ? keptQuestLevel : questLevel;
+    if (level) level->Save(folder() + levelFileName);
 }
 
 void TProfile::save() const {
@@ -213,14 +295,30 @@ void TProfile::_loadData(const TRCMFile& file) {
     ShowedPuzzleTutorial = readWholeNumber(file, "profile::data::ShowedPuzzleTutorial");
     // A profile written before tips were remembered has no record: it has seen none.
     tipsShown = levelTips::shownTipsFromText(file.getString("profile::data::tipsShown"));
+    holdQuestLevel();
     CountMaxLevelNumber();
+}
+
+void TProfile::holdQuestLevel() {
+    // A profile that never started its quest has no level yet.
+    if (questLevelId == 0 && actScreen == SCREEN_NONE) return;
+    highestLevel = std::min(highestLevel, lastQuestLevel);
+    if (questLevelId >= 1 && questLevelId <= lastQuestLevel) return;
+    // The highest level reached tells best where the quest stood.
+    const int held = highestLevel >= 1 ? highestLevel : std::clamp(questLevelId, 1, lastQuestLevel);
+    engine::debugLog("The profile's quest level " + std::to_string(questLevelId) + " lies outside 1.." +
+                     std::to_string(lastQuestLevel) + ": level " + std::to_string(held) + " is played");
+    questLevelId = held;
 }
 
 void TProfile::_loadLevel(const std::string& identifier) {
     const std::string path = profileFolder(identifier) + levelFileName;
-    questLevel = loadLevelFile(path);
-    if (questLevel || engine::fileType(path) != engine::FILE_REGULAR) return;
-    engine::debugLog("The level in progress of " + identifier + " is damaged: level " +
+    questLevel = engine::fileType(path) == engine::FILE_REGULAR ? LoadLevel(path) : nullptr;
+    const std::string fault = levelFault(questLevel);
+    if (fault.empty()) return;
+    questLevel = nullptr;
+    if (questLevelId == 0) return;
+    engine::debugLog("The level in progress of " + identifier + " is " + fault + ": level " +
                      std::to_string(questLevelId) + " starts again");
     QUEST_LoadActLevel();
 }
@@ -243,12 +341,13 @@ bool TProfile::_load(const std::string& identifier) {
         engine::debugLog("Not a profile identifier : " + identifier);
         return false;
     }
-    const auto file = loadDataFile(profileFolder(identifier) + dataFileName);
+    const auto file = readProfileFile(profileFolder(identifier) + dataFileName);
     _loadData(*file);
     _loadArtifact(*file);
     keepIdentifier(identifier);
     _loadLevel(identifier);
-    return file->getGroup({"profile", "data", "name"}) != nullptr;
+    const auto data = file->getGroup({"profile", "data", ""});
+    return data && data->_listaWpisow.count() > 0;
 }
 
 void TProfile::keepIdentifier(const std::string& identifier) {

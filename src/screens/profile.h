@@ -16,12 +16,18 @@ class TLevel;
 // unlocked power-ups are what the game screen plays with (BoardPlayer).
 class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfile> {
   public:
+    // The quest's levels run from 1 to this one.
+    static constexpr int lastQuestLevel = 100;
+
     std::string name;
     int questStageId = 0;
     // The level the quest is on, possibly in progress; saved as "level.txt" in the profile's folder.
     std::shared_ptr<TLevel> questLevel;
     // Never below questLevelId after loading.
     int highestLevel = 0;
+    // While an older level is replayed, the quest's own level as the player left it (the level of
+    // highestLevel); null otherwise. The save holds the quest's level, not the replay.
+    std::shared_ptr<TLevel> keptQuestLevel;
     // Map scroll position; not stored.
     float mx = 0.0f;
     float my = 0.0f;
@@ -42,8 +48,22 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
     int QUEST_StartNew();
     // Loads the file of questLevelId into questLevel; null when there is no such level.
     void QUEST_LoadActLevel();
-    // Moves on to the next level: SCREEN_MAP, or SCREEN_MAIN_MENU when there is no next level file.
+    // After a won level: moveOnFromWonLevel, then the level is given to the game; SCREEN_MAP.
     int QUEST_NextLevel();
+    // The quest after a won level, waiting on the map: a won replay returns to the quest's own
+    // level; otherwise the next level's file, or when it cannot be loaded (one log line) the won
+    // level from its own file again, since the won board cannot be played.
+    void moveOnFromWonLevel();
+
+    // True while a level below the highest one reached is played.
+    bool replaying() const { return questLevelId < highestLevel; }
+    // Makes level n the level played: the quest's own level (highestLevel) with its board as the
+    // player left it, or an older level from its file as a replay, the quest's board kept aside.
+    // False (nothing changed) when level n has no file.
+    bool playLevel(int n);
+    // Ends a replay: the quest's own level, with the board kept aside (or from its file), is the
+    // level played again.
+    void returnToQuestLevel();
 
     void _saveData(TRCMFile& file) const;
     void _saveArtifact(TRCMFile& file) const;
@@ -51,15 +71,20 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
     // Writes profile.dat (and the level in progress) into the profile's folder, creating it.
     void save() const;
 
+    // Reads the keys. A profile with a quest has its levels held to 1..lastQuestLevel: a quest
+    // level outside takes the highest level reached (one log line).
     void _loadData(const TRCMFile& file);
-    // The level in progress from the folder of that identifier, or null without one. One that
-    // cannot be played (no cell) starts the quest's own file of the level again.
+    // The level in progress from the folder of that identifier. One that is missing, cannot be
+    // played (no cell) or is won already starts the quest's own file of the level again (one log
+    // line), so every saved quest can be played on; a profile without a quest has none.
     void _loadLevel(const std::string& identifier);
     void _loadArtifact(const TRCMFile& file);
     // Reads the profile of that identifier; whatever is missing or damaged reads as 0 or "". The
     // folder stays the profile's: a name that does not spell its identifier (lost in a damaged
     // file, or another player's) gives way to the name the identifier spells, so the next save
-    // repairs the file in place. False when "profile.dat" could not be read.
+    // repairs the file in place. A "profile.dat" that cannot be read whole (cut, stray control
+    // bytes, too large) is read as far as it can be and kept beside as it was, under a name
+    // nothing reads. False when no value of a profile could be read from it.
     bool _load(const std::string& identifier);
 
     std::string GetMyId() const;
@@ -69,6 +94,7 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
 
   private:
     void keepIdentifier(const std::string& identifier);
+    void holdQuestLevel();
     // Gives questLevel to the game screen, played for this profile.
     void giveLevelToGame();
 };
@@ -90,6 +116,11 @@ bool profileSaved(const std::string& identifier);
 
 // The folder of the profiles ("/profiles/" under the user folder) and of one identifier.
 std::string profileFolder(const std::string& identifier);
+
+// Moves the folder of a deleted profile aside, to a name no profile list or rebuild reads (one
+// moved aside before under that name is erased), so neither a new player of the same name nor
+// a rebuilt list brings the deleted progress back. True when nothing of it is left to read.
+bool setProfileFolderAside(const std::string& identifier);
 
 // A new profile on which _load(identifier) has run.
 std::shared_ptr<TProfile> loadProfile(const std::string& identifier);

@@ -25,11 +25,13 @@ void TProfileManager::setup() {
     txtPlayer = texts.lines() >= 1 ? engine::trim(getTextLine(texts, 1)) : "";
     txtPlayers = getTextLine(texts, 9);
     txtAreYouSureToDelete = getTextLine(texts, 10);
+    txtListFull = getTextLine(texts, 11);
     panel = engine::loadImage(gameDir + "gfx/gui/profileManager/manager.png");
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 614);
     gui = loadGui(gameDir + "gfx/gui/profileManager/" + language + "/profileManager.gui");
     font1 = getFont(gameDir + "gfx/fonts/font1.ttf", 44);
     font2 = getFont(gameDir + "gfx/fonts/font1.ttf", 32);
+    noteFont = getFont(gameDir + "gfx/fonts/font1.ttf", 20);
 }
 
 namespace {
@@ -56,6 +58,12 @@ std::string listedIdentifier(const TRCMFile& file, const std::string& key,
         engine::debugLog("Skipped the profile entry " + key + " : listed before");
         return "";
     }
+    // A listed player without a saved profile has nothing to load, and a folder made for it
+    // would only bring back a deleted player or fill the disk with empty ones.
+    if (!profileSaved(identifier)) {
+        engine::debugLog("Skipped the profile entry " + key + " : no profile saved for " + identifier);
+        return "";
+    }
     return identifier;
 }
 
@@ -73,7 +81,11 @@ ProfileList readProfileList() {
     }
     const int current = readWholeNumber(*file, "profiles::actProfile");
     const int count = readWholeNumber(*file, "profiles::i");
-    for (int k = 1; k <= count; ++k) {
+    // The game lists at most maxProfiles: entries beyond them are never its own, and reading
+    // thousands of them would hold up the start for nothing.
+    if (count > TProfileManager::maxProfiles)
+        list.damage = "longer than " + std::to_string(TProfileManager::maxProfiles) + " profiles";
+    for (int k = 1; k <= std::min(count, TProfileManager::maxProfiles); ++k) {
         const std::string key = "profile" + std::to_string(k);
         // A count larger than the list (a cut file) stops at the last entry there is.
         if (!group->getEntry(key)) {
@@ -92,6 +104,20 @@ ProfileList readProfileList() {
     return list;
 }
 
+// The identifiers of the profiles saved in folders, the one written last first.
+std::vector<std::string> savedProfilesNewestFirst() {
+    std::vector<std::pair<long long, std::string>> saved;
+    for (const auto& identifier : engine::folderEntries(profileFolder("")))
+        if (profileSaved(identifier))
+            saved.emplace_back(engine::lastWritten(profileFolder(identifier) + "profile.dat"), identifier);
+    std::stable_sort(saved.begin(), saved.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::string> identifiers;
+    for (const auto& entry : saved)
+        identifiers.push_back(entry.second);
+    return identifiers;
+}
+
 } // namespace
 
 void TProfileManager::loadProfiles() {
@@ -107,12 +133,25 @@ void TProfileManager::loadProfiles() {
                              std::to_string(profiles.count()) +
                              (profiles.count() == 1 ? " profile)" : " profiles)"));
     }
-    currentProfile = list.current > 0 ? profiles.members()[list.current - 1] : profiles.first();
+    currentProfile = list.current > 0 ? profiles.members()[list.current - 1] : lastWrittenProfile();
+}
+
+std::shared_ptr<TProfile> TProfileManager::lastWrittenProfile() const {
+    std::shared_ptr<TProfile> last;
+    long long lastTime = 0;
+    for (const auto& profile : profiles.members()) {
+        const long long time = engine::lastWritten(profile->folder() + "profile.dat");
+        if (!last || time > lastTime) {
+            last = profile;
+            lastTime = time;
+        }
+    }
+    return last;
 }
 
 int TProfileManager::addSavedProfiles() {
     int added = 0;
-    for (const auto& identifier : engine::folderEntries(profileFolder(""))) {
+    for (const auto& identifier : savedProfilesNewestFirst()) {
         if (profiles.count() >= maxProfiles) break;
         if (!profileSaved(identifier) || listed(identifier)) continue;
         auto profile = std::make_shared<TProfile>();

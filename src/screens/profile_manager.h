@@ -26,11 +26,14 @@ class TProfileManager : public TEkran {
     // Slide progress: 0 hidden below the screen, 1 shown; and its target.
     float showPer = 0.0f;
     float dShowPer = 0.0f;
-    // The start profile's name, the list's title and the delete question.
+    // The start profile's name, the list's title and the delete question ("#NAME#" in it stands
+    // for the player's name).
     std::string txtPlayer;
     std::string txtPlayers;
     std::string txtAreYouSureToDelete;
-    engine::FontPtr font1, font2;
+    // Why NEW is greyed while the list is full.
+    std::string txtListFull;
+    engine::FontPtr font1, font2, noteFont;
     // 1 once loadProfiles has run; before that nothing is written over the list file.
     int loadedOnce = 0;
     // The player whose name is under the pointer.
@@ -42,8 +45,9 @@ class TProfileManager : public TEkran {
     // currentProfile. Identifiers that are no profile identifiers, or listed before, are skipped
     // with a log line. A list that is missing or damaged (unreadable, cut, with skipped entries
     // or no current profile) is rebuilt: what it still names, then the profile folders on disk
-    // with a readable "profile.dat", at most maxProfiles, with one log line; the first profile is
-    // then current unless the list named a current one.
+    // with a readable "profile.dat", at most maxProfiles, with one log line; the profile saved
+    // last is then current unless the list named a current one. An entry without a saved profile
+    // is skipped (no folder is made for it), and at most maxProfiles are read.
     void loadProfiles();
     // Writes every profile and the list file (only after loadProfiles has run). An identifier is
     // written once: a later profile of the same identifier is neither saved nor listed.
@@ -66,6 +70,8 @@ class TProfileManager : public TEkran {
     void _drawMyText(const std::string& text, int x, int y, int r, int g, int b) const;
     void _drawPanel();
     void _drawProfiles();
+    // Under the buttons while the list is full: why NEW is greyed.
+    void _drawListFull();
     // How far the panel still is below its resting place.
     float CountY() const;
     void _updateShow();
@@ -79,14 +85,18 @@ class TProfileManager : public TEkran {
     void goRename();
 
   private:
+    // The listed profile whose "profile.dat" was written last (the player who played last), or null.
+    std::shared_ptr<TProfile> lastWrittenProfile() const;
     // The listed profile of that identifier, or null.
     std::shared_ptr<TProfile> listed(const std::string& identifier) const;
-    // Appends the profiles saved in folders on disk that the list lacks, in identifier order,
-    // until the list holds maxProfiles; returns how many were added.
+    // Appends the profiles saved in folders on disk that the list lacks, the one written last
+    // first, until the list holds maxProfiles; returns how many were added.
     int addSavedProfiles();
     float panelHeight() const;
     // Top of the name in list position i.
     float rowY(int i) const;
+    // The delete question for the current player, naming them.
+    std::string deleteQuestion() const;
 };
 
 // The profile list file under the user folder.

@@ -7,6 +7,7 @@
 #include "datafile/text_style.h"
 #include "engine/draw.h"
 #include "engine/maths.h"
+#include "engine/text.h"
 #include "gui/gui.h"
 #include "gui/my_font.h"
 #include "gui/records.h"
@@ -17,6 +18,9 @@
 #include "screens/profile_manager.h"
 
 namespace {
+
+// Top of the line under the buttons that tells why NEW is greyed.
+constexpr float listFullY = 600;
 
 // The current player in white, the others in green; hovered names turn yellow.
 TRGB nameColour(bool current, bool hovered) {
@@ -76,7 +80,9 @@ void TProfileManager::_updateShow() {
 
 void TProfileManager::_updateProfiles() {
     const int count = profiles.count();
-    setButtonState(gui, "NEW", count == maxProfiles ? 0 : 1);
+    // A full list keeps NEW in sight, greyed, with the reason written under the buttons.
+    if (const auto newButton = gui ? gui->GetObject("NEW") : nullptr)
+        newButton->SetState(1, count >= maxProfiles ? 0 : 1);
     setButtonState(gui, "DELETE", count == 1 ? 0 : 1);
     over = nullptr;
     if (showPer != 1) return;
@@ -100,10 +106,17 @@ void TProfileManager::goNew() {
 }
 
 void TProfileManager::goDelete() {
-    if (!currentProfile || !popUp || askPopUp(*this, txtAreYouSureToDelete) != 1) return;
+    if (!currentProfile || !popUp || askPopUp(*this, deleteQuestion()) != 1) return;
+    // The quest is lost as the question said: the folder goes at once, so that neither a new
+    // player of that name nor a rebuilt list finds it again.
+    setProfileFolderAside(currentProfile->GetMyId());
     profiles.remove(currentProfile);
     const auto remaining = profiles.members();
     currentProfile = remaining.empty() ? nullptr : remaining.front();
+}
+
+std::string TProfileManager::deleteQuestion() const {
+    return engine::replaceAll(txtAreYouSureToDelete, "#NAME#", currentProfile ? currentProfile->name : "");
 }
 
 void TProfileManager::goRename() {
@@ -116,11 +129,13 @@ void TProfileManager::draw() {
     _drawBack();
     _drawPanel();
     _drawProfiles();
+    _drawListFull();
     _drawGui();
 }
 
 void TProfileManager::_drawBack() {
     if (ekran) ekran->draw();
+    dimBehind(showPer);
     engine::setPlainDrawing();
     engine::setAlpha(alpha);
 }
@@ -156,5 +171,13 @@ void TProfileManager::_drawProfiles() {
         _drawMyText(profile->name, 512 - engine::textWidth(profile->name) / 2, y, static_cast<int>(colour.r),
                     static_cast<int>(colour.g), static_cast<int>(colour.b));
     }
+    engine::setColor(255, 255, 255);
+}
+
+void TProfileManager::_drawListFull() {
+    if (profiles.count() < maxProfiles) return;
+    engine::setFont(noteFont);
+    drawOutlinedText(txtListFull, 512 - engine::textWidth(txtListFull) / 2,
+                     static_cast<int>(listFullY + CountY()), StyleColor{255, 214, 150});
     engine::setColor(255, 255, 255);
 }

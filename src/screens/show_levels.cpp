@@ -81,6 +81,7 @@ void TShowLevels::draw() {
 
 void TShowLevels::_drawBack() {
     if (map) map->draw();
+    dimBehind(showPer);
 }
 
 void TShowLevels::_drawPanel() {

@@ -16,12 +16,15 @@
 #include "engine/log.h"
 #include "gui/gui.h"
 #include "gui/my_font.h"
+#include "screens/picture_set.h"
 #include "screens/profile.h"
 
 namespace {
 
 // The last story, told after the final jigsaw.
 constexpr int finalStory = 11;
+// The game's stories have at most 4 pages; a damaged file is held to five times that.
+constexpr int maxPages = 20;
 // Width the page texts wrap to, and their left margin inside the panel.
 constexpr int textWidth = 400;
 constexpr int textMargin = 46;
@@ -41,6 +44,18 @@ int endCode(const std::string& name) {
     if (name == "MAIN_GAME") return SCREEN_GAME;
     if (name == "CREDITS") return SCREEN_CREDITS;
     return SCREEN_NONE;
+}
+
+// Where the quest goes on after story n when its file cannot say: the opening leads to the map,
+// the chapters between the levels to the level waiting after the map, the ending to the credits.
+int questEndCode(int n) {
+    if (n == 0) return SCREEN_MAP;
+    return n == finalStory ? SCREEN_CREDITS : SCREEN_GAME;
+}
+
+std::string screenName(int code) {
+    if (code == SCREEN_MAP) return "the map";
+    return code == SCREEN_CREDITS ? "the credits" : "the level";
 }
 
 // The quest has been played to its end: the menu and the map offer more from now on. Saved at
@@ -71,21 +86,36 @@ void TStoryScreen::LoadStory(int n) {
     const TTxtFile texts = loadTextFile(gameDir + "txt/#LANG#/story.txt");
     story = std::make_shared<TStory>();
     story->atEnd = endCode(file->getString("story::atEnd"));
-    const int pages = readWholeNumber(*file, "story::i");
+    PictureSet pictures("Story " + std::to_string(n));
+    const int pages = readCount(*file, "story::i", maxPages);
     for (int k = 1; k <= pages; ++k) {
         // A count larger than the pages written (a damaged file) stops at the last page there is.
         if (!file->getGroup({"story", "part" + std::to_string(k), ""})) {
             engine::debugLog("Story " + std::to_string(n) + " has no page " + std::to_string(k));
             break;
         }
-        story->parts.append(loadPart(*file, k, texts));
+        story->parts.append(loadPart(*file, k, texts, pictures));
     }
+    keepQuestGoing();
 }
 
-StoryPartPtr TStoryScreen::loadPart(const TRCMFile& file, int k, const TTxtFile& texts) const {
+// A story that cannot be told, or that names no screen after it, must not stop the quest: it goes
+// on where this story leads in the quest.
+void TStoryScreen::keepQuestGoing() {
+    const bool untold = story->parts.empty();
+    if (!untold && story->atEnd != SCREEN_NONE) return;
+    const int end = story->atEnd != SCREEN_NONE ? story->atEnd : questEndCode(zaladowane);
+    engine::debugLog("Story " + std::to_string(zaladowane) +
+                     (untold ? " cannot be told: skipped to " + screenName(end)
+                             : " names no screen to follow it: " + screenName(end) + " instead"));
+    story->atEnd = end;
+}
+
+StoryPartPtr TStoryScreen::loadPart(const TRCMFile& file, int k, const TTxtFile& texts,
+                                    PictureSet& pictures) const {
     const std::string key = "story::part" + std::to_string(k) + "::";
     auto part = std::make_shared<TStoryPart>();
-    part->img = engine::loadImage(gameDir + file.getString(key + "img"));
+    part->img = pictures.get(gameDir + file.getString(key + "img"));
     part->panel = panel;
     const int side = readWholeNumber(file, key + "side");
     if (const auto centre = panelCentre(side)) {
@@ -99,13 +129,6 @@ StoryPartPtr TStoryScreen::loadPart(const TRCMFile& file, int k, const TTxtFile&
                          " has no panel side " + std::to_string(side) + ": its picture shows without text");
     }
     return part;
-}
-
-int TStoryScreen::destination() const {
-    if (story->atEnd != SCREEN_NONE) return story->atEnd;
-    engine::debugLog("Story " + std::to_string(zaladowane) +
-                     " names no screen to follow it: the main menu instead");
-    return SCREEN_MAIN_MENU;
 }
 
 void TStoryScreen::_prepareSelf() {
@@ -128,14 +151,14 @@ void TStoryScreen::prepare() {
 
 int TStoryScreen::mainLoop() {
     // A story without pages (its file missing) has nothing to show either.
-    if (noStory || story->parts.empty()) return destination();
+    if (noStory || story->parts.empty()) return story->atEnd;
     prepare();
     do {
         frameStep();
         // The pages turn only once the screen has faded in.
         if (fade == 0 && gui && gui->clickedItem("continue")) goContinue();
     } while (!fadedOut());
-    return destination();
+    return story->atEnd;
 }
 
 void TStoryScreen::goContinue() {

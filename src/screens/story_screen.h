@@ -8,6 +8,7 @@
 #include "screens/story.h"
 
 class TRCMFile;
+class PictureSet;
 struct TTxtFile;
 
 // The story screen: between levels the quest tells its tale as full-screen pictures, each with
@@ -43,9 +44,10 @@ class TStoryScreen : public TEkran {
     void goContinue();
 
   private:
-    StoryPartPtr loadPart(const TRCMFile& file, int k, const TTxtFile& texts) const;
-    // The story's end code, or the main menu when the story names none.
-    int destination() const;
+    StoryPartPtr loadPart(const TRCMFile& file, int k, const TTxtFile& texts, PictureSet& pictures) const;
+    // Gives a story without pages or without a known end the end its place in the quest gives
+    // it (one log line): the map after the opening, the level after a chapter, the credits.
+    void keepQuestGoing();
 };
 
 // The file of story n under the game folder.

@@ -4,17 +4,20 @@
 #include "datafile/rcm_file.h"
 #include "datafile/txt_file.h"
 #include "datafile/whole_number.h"
-#include "engine/files.h"
 #include "engine/log.h"
+#include "screens/picture_set.h"
 
 namespace {
 
-TTipImg loadTipImage(const TRCMFile& file, const std::string& key) {
+// The game's tips file holds 10 tips of at most 2 pictures and 3 text blocks each; these bounds
+// leave five times that room and hold a damaged file to a few hundred entries.
+constexpr int maxTips = 50;
+constexpr int maxTipPictures = 8;
+constexpr int maxTipTexts = 8;
+
+TTipImg loadTipImage(const TRCMFile& file, const std::string& key, PictureSet& pictures) {
     TTipImg picture;
-    const std::string path = gameDir + file.getString(key);
-    picture.img = engine::loadImage(path);
-    if (!picture.img)
-        engine::messageBox("img: " + path + "     FILETYPE: " + std::to_string(engine::fileType(path)));
+    picture.img = pictures.get(gameDir + file.getString(key));
     picture.x = readWholeNumber(file, key, 1);
     picture.y = readWholeNumber(file, key, 2);
     return picture;
@@ -44,15 +47,15 @@ int entriesPresent(const TRCMGroup& group, int t, const std::string& name, int c
 }
 
 TipPtr loadTip(const TRCMFile& file, const TRCMGroup& group, int t, const TTxtFile& texts,
-               const engine::FontPtr& font, const engine::FontPtr& font2) {
+               const engine::FontPtr& font, const engine::FontPtr& font2, PictureSet& pictureSet) {
     const std::string key = "tips::tip" + std::to_string(t) + "::";
     auto tip = std::make_shared<TTip>();
     tip->id = t;
     tip->title = getTextLine(texts, readWholeNumber(file, key + "title"));
-    const int pictures = entriesPresent(group, t, "img", readWholeNumber(file, key + "images"));
+    const int pictures = entriesPresent(group, t, "img", readCount(file, key + "images", maxTipPictures));
     for (int k = 1; k <= pictures; ++k)
-        tip->images.push_back(loadTipImage(file, key + "img" + std::to_string(k)));
-    const int blocks = entriesPresent(group, t, "txt", readWholeNumber(file, key + "texts"));
+        tip->images.push_back(loadTipImage(file, key + "img" + std::to_string(k), pictureSet));
+    const int blocks = entriesPresent(group, t, "txt", readCount(file, key + "texts", maxTipTexts));
     for (int k = 1; k <= blocks; ++k)
         tip->texts.push_back(loadTipText(file, key, k, texts, font, font2));
     return tip;
@@ -64,7 +67,8 @@ std::vector<TipPtr> loadTips(const std::string& path, const TTxtFile& texts, con
                              const engine::FontPtr& font2) {
     const auto file = loadDataFile(path);
     std::vector<TipPtr> tips;
-    const int count = readWholeNumber(*file, "tips::i");
+    PictureSet pictures("The tips file");
+    const int count = readCount(*file, "tips::i", maxTips);
     for (int t = 1; t <= count; ++t) {
         // A count larger than the tips written (a damaged file) stops at the last tip there is.
         const auto group = file->getGroup({"tips", "tip" + std::to_string(t), ""});
@@ -72,7 +76,7 @@ std::vector<TipPtr> loadTips(const std::string& path, const TTxtFile& texts, con
             engine::debugLog("The tips file has no tip " + std::to_string(t));
             break;
         }
-        tips.push_back(loadTip(*file, *group, t, texts, font, font2));
+        tips.push_back(loadTip(*file, *group, t, texts, font, font2, pictures));
     }
     return tips;
 }

@@ -34,7 +34,9 @@ using TipPtr = std::shared_ptr<TTip>;
 struct TTxtFile;
 
 // Reads the tips of a tips file, their words from the tutorial's text file and their pictures
-// from the game folder, wrapping each text block in font (selector 0) or font2. A picture that
-// cannot be loaded is reported in a message box and left out of the drawing.
+// from the game folder, wrapping each text block in font (selector 0) or font2. Each distinct
+// picture is decoded once and shared by every tip that names it; the counts of tips, pictures
+// and text blocks are held to sane bounds. A picture that cannot be loaded is one log line and
+// is left out of the drawing.
 std::vector<TipPtr> loadTips(const std::string& path, const TTxtFile& texts, const engine::FontPtr& font,
                              const engine::FontPtr& font2);

@@ -125,7 +125,7 @@ void TTutorial::draw() {
 
 void TTutorial::_drawBack() {
     if (ekran) ekran->draw();
-    engine::setPlainDrawing();
+    dimBehind(showPer);
 }
 
 void TTutorial::_drawPanel() {

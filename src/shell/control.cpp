@@ -86,7 +86,15 @@ void Control::finishWonLevel() {
     if (where != SCREEN_GAME || !mainGame || mainGame->state != TMainGame::STATE_WIN) return;
     mainGame->payLevelEarnings();
     if (!currentProfile || mainGame->screenAfterWin() != QUEST_NEXT_LEVEL) return;
-    if (currentProfile->QUEST_NextLevel() == SCREEN_MAP) currentProfile->actScreen = SCREEN_MAP;
+    currentProfile->QUEST_NextLevel();
+}
+
+void Control::saveWonLevel(const TMainGame& game) {
+    if (!currentProfile || game.player != currentProfile) return;
+    TProfile won = *currentProfile;
+    won.addCash(game.levelEarnings());
+    if (game.screenAfterWin() == QUEST_NEXT_LEVEL) won.moveOnFromWonLevel();
+    won.save();
 }
 
 // Stands in for the screens not built yet, so the quest stays playable meanwhile and nothing

@@ -5,6 +5,8 @@
 
 #include "core/screen_code.h"
 
+class TMainGame;
+
 // The code of the next screen to run (the main menu at first), and the label of the screen that
 // ran last, for the log and the error message.
 extern int where;
@@ -35,6 +37,10 @@ class Control {
     // main loop would finish it. Its earnings are paid (once) and the quest moves past it to the
     // map, so the next start neither plays nor pays the same board again.
     static void finishWonLevel();
+    // As a level is won: the current profile is saved as the summary and the main loop will
+    // leave it (paid, the quest moved on, waiting on the map), while the summary still shows the
+    // won board; the summary and the next-level step then change nothing the disk does not hold.
+    static void saveWonLevel(const TMainGame& game);
 
     // Stand-in for the screens not built yet: returns where the quest goes on instead.
     static int interimQuestRoute(int code);

@@ -10,6 +10,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "engine/sound.h"
 #include "engine/text.h"
 #include "match3/main_game.h"
 #include "puzzles/art_puzzle.h"
@@ -60,6 +61,12 @@ void loadCursorImages() {
     engine::midHandleImage(pointImage);
     cursorImage = engine::loadImage(gameDir + "gfx/gui/mouse.png");
     engine::setImageHandle(cursorImage, 2, 2);
+}
+
+// Opened once, beside the display. Without a device (or with a failing driver) the game plays
+// silently: the engine logs one line and every sound call does nothing.
+void openAudioDevice() {
+    if (!noSound) engine::openAudio();
 }
 
 } // namespace
@@ -138,6 +145,7 @@ void connectScreens() {
     };
     mainGame->openTutorial = [](TEkran& game, int tip) { tutorial->mainloop(game, tip, 0); };
     mainGame->openSummary = [](TMainGame& game) { levelSummary->mainloop(game); };
+    mainGame->saveWin = [](TMainGame& game) { Control::saveWonLevel(game); };
     mainMenu->drawLoadingPicture = [] { loadingScreen->draw2(); };
 }
 
@@ -168,6 +176,7 @@ void startUp() {
     engine::seedRandom(engine::millisecs());
     options->LoadSettings();
     options->initScreen();
+    openAudioDevice();
     setWindowIconFromAssets();
     if (!noLogo) {
         splash->setup();
@@ -179,7 +188,7 @@ void startUp() {
 }
 
 int runGame(int, char**) {
-    engine::enterExecutableFolder();
+    engine::enterGameFolder(SQ_DATA_FROM_EXECUTABLE);
     try {
         startUp();
         Control::mainloop();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/pixmap.h"
@@ -7,9 +8,9 @@
 
 // The pictures and layouts of the main menu and of the panels over it fit the
 // places the screens draw them at: the logo under the menu's glints, the frame
-// over the edges only, the hero on his handle, the panels reaching the foot of
-// the screen from their handles, and the buttons on their panels and clear of
-// the logo and the greeting.
+// over the edges only, the hero on his handle, the panels rising from below the
+// screen to cards that end above its foot just below their buttons, and the
+// buttons on their panels and clear of the logo and the greeting.
 
 using namespace gamefolder;
 
@@ -94,7 +95,16 @@ TEST(MenuPictures, HeroStandsOnHisHandle) {
     EXPECT_EQ(below, 0);
 }
 
-TEST(MenuPictures, PanelsReachTheFootOfTheScreenAndHoldTheirButtons) {
+// The lowest row of a picture that holds a fully opaque pixel: the foot of a panel's card (its
+// soft shadow is never fully opaque); -1 for a picture with none.
+int lowestOpaqueRow(const engine::PixmapPtr& pixmap) {
+    for (int y = engine::pixmapHeight(pixmap) - 1; y >= 0; --y)
+        for (int x = 0; x < engine::pixmapWidth(pixmap); ++x)
+            if (alphaAt(pixmap, x, y) == 255) return y;
+    return -1;
+}
+
+TEST(MenuPictures, PanelsSlideFromBelowTheScreenAndEndJustBelowTheirButtons) {
     struct Case {
         std::string panel;
         int handleY; // the panel's handle (half its width, handleY) rests at (512, 768)
@@ -106,16 +116,29 @@ TEST(MenuPictures, PanelsReachTheFootOfTheScreenAndHoldTheirButtons) {
         {"gfx/gui/profileManager/manager.png", 614, "gfx/gui/profileManager/en/profileManager.gui"},
         {"gfx/gui/levelSummary/panel.png", 580, "gfx/gui/levelSummary/en/levelSummary.gui"},
         {"gfx/gui/continueQuest/panel.png", 640, "gfx/gui/continueQuest/en/continueQuest.gui"},
+        {"gfx/gui/options/panel.png", 650, "gfx/gui/options/en/options.gui"},
     };
+    // A card ends at least this far above the screen's foot, and at most this far below the
+    // lowest of its buttons: no empty lower part.
+    constexpr int footRoom = 24, roomUnderButtons = 72;
     for (const Case& c : cases) {
-        Size size = pictureSize(root() / c.panel);
-        // Slid down by its own height it must leave the screen, and shown it must reach its foot.
-        EXPECT_GE(size.height, c.handleY) << c.panel;
-        const Rect shown{512.0 - size.width / 2, 768.0 - c.handleY, double(size.width), double(c.handleY)};
+        engine::PixmapPtr panel = picture(c.panel);
+        ASSERT_TRUE(panel) << c.panel;
+        const int width = engine::pixmapWidth(panel), height = engine::pixmapHeight(panel);
+        // Slid down by its own height it must leave the screen.
+        EXPECT_GE(height, c.handleY) << c.panel;
+        const double top = 768.0 - c.handleY;
+        const int foot = int(top) + lowestOpaqueRow(panel);
+        EXPECT_LE(foot, 768 - footRoom) << c.panel << ": the card runs to the foot of the screen";
+        const Rect card{512.0 - width / 2, top, double(width), double(foot) - top};
         auto rects = layoutRects(c.layout);
-        EXPECT_FALSE(rects.empty()) << c.layout;
-        for (const auto& [id, rect] : rects)
-            EXPECT_TRUE(rect.inside(shown)) << c.layout << " " << id << " " << rect << " off " << shown;
+        ASSERT_FALSE(rects.empty()) << c.layout;
+        double lowestButton = 0;
+        for (const auto& [id, rect] : rects) {
+            EXPECT_TRUE(rect.inside(card)) << c.layout << " " << id << " " << rect << " off " << card;
+            lowestButton = std::max(lowestButton, rect.y + rect.h);
+        }
+        EXPECT_LE(foot - lowestButton, roomUnderButtons) << c.panel << ": empty below the buttons";
     }
 }
 

@@ -150,10 +150,10 @@ TEST_F(GlobalSndTest, SetupListsMusicAndLoadsEffectsOnly) {
     manager->_setupExactMusic(1);
     auto decoded = title->snd;
     ASSERT_NE(decoded, nullptr);
-    EXPECT_GT(engine::soundMemory(decoded), 0u);
+    EXPECT_EQ(engine::soundMemory(decoded), 0u) << "a piece is streamed from its file, not decoded whole";
     EXPECT_EQ(manager->getMusicData("mapa")->snd, nullptr);
     manager->_setupExactMusic(1);
-    EXPECT_EQ(title->snd, decoded) << "a loaded piece is kept, not decoded again";
+    EXPECT_EQ(title->snd, decoded) << "an opened piece is kept, not opened again";
 }
 
 TEST_F(GlobalSndTest, NamesAreComparedInUpperCase) {

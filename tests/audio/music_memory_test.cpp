@@ -11,7 +11,8 @@
 
 namespace {
 
-// Music pieces stay decoded once loaded, so all of them together must fit the memory budget.
+// Music pieces are streamed from their files, so opening all of them decodes nothing ahead and
+// stays far inside the memory budget.
 constexpr size_t musicBudget = 80u * 1000 * 1000;
 
 TEST(MusicMemoryTest, TheGamesMusicDecodedFitsTheBudget) {
@@ -31,6 +32,7 @@ TEST(MusicMemoryTest, TheGamesMusicDecodedFitsTheBudget) {
         manager._setupExactMusic(n);
         auto piece = manager.musics.members()[n - 1];
         EXPECT_NE(piece->snd, nullptr) << piece->id;
+        EXPECT_EQ(engine::soundMemory(piece->snd), 0u) << piece->id << " is streamed, not decoded whole";
         music += engine::soundMemory(piece->snd);
     }
     size_t effects = 0;

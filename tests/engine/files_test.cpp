@@ -9,6 +9,7 @@
 
 #include "engine/files.h"
 #include "support/harness.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -186,6 +187,9 @@ TEST_F(FilesTest, WithoutAHomeInTheEnvironmentTheUserFolderComesFromThePasswordD
         {nullptr, nullptr, "/home/b", "/home/b/.local/share"},
         {"", "", "/home/b", "/home/b/.local/share"},
         {"", "", "", "/opt/game"},
+        // A relative XDG_DATA_HOME is ignored, as the XDG rules say.
+        {"saves", "/home/a", "/home/b", "/home/a/.local/share"},
+        {"./xdg", "", "", "/opt/game"},
     };
     for (const auto& c : cases) {
         const auto logged = h.log().size();
@@ -203,6 +207,23 @@ TEST_F(FilesTest, WithoutAHomeInTheEnvironmentTheUserFolderComesFromThePasswordD
         EXPECT_EQ(engine::userDataRoot(), fromDatabase);
     }
     EXPECT_EQ(engine::userDataRoot(), h.dataHome()) << "the environment is back";
+}
+
+TEST_F(FilesTest, TheGameFolderIsBesideTheProgramOrInTheInstalledDataFolder) {
+    sqtest::TempFolder root;
+    const std::string build = root.path() + "/build", bin = root.path() + "/prefix/bin";
+    root.write("build/game/data/chips.txt", "x");
+    root.write("prefix/bin/.keep", "");
+    root.write("prefix/share/sunstonequest/game/data/chips.txt", "x");
+    root.write("bare/.keep", "");
+    const auto logged = h.log().size();
+
+    EXPECT_EQ(engine::gameFolderFrom(build, "../share/sunstonequest"), build);
+    EXPECT_EQ(engine::gameFolderFrom(bin, "../share/sunstonequest"), bin + "/../share/sunstonequest");
+    EXPECT_EQ(h.log().size(), logged) << h.log();
+
+    EXPECT_EQ(engine::gameFolderFrom(root.path() + "/bare", "../share/sunstonequest"), root.path() + "/bare");
+    EXPECT_NE(h.log().find("No game folder beside the program"), std::string::npos) << h.log();
 }
 
 } // namespace

@@ -77,11 +77,63 @@ TEST_F(SoundTest, MissingOrDamagedSoundsGiveNullAndOneLogLine) {
     h.writeFile("cut.wav", wav.substr(0, 30));
     h.writeFile("noise.ogg", "OggS and then nothing a decoder could use");
     h.writeFile("text.wav", "hello");
-    for (std::string path : {"cut.wav", "noise.ogg", "text.wav", "missing.wav"}) {
-        size_t before = logLines();
-        EXPECT_EQ(engine::loadSound(path), nullptr) << path;
-        EXPECT_EQ(logLines(), before + 1) << path;
-    }
+    for (int flags : {0, int(engine::SOUND_STREAM)})
+        for (std::string path : {"cut.wav", "noise.ogg", "text.wav", "missing.wav", "."}) {
+            size_t before = logLines();
+            EXPECT_EQ(engine::loadSound(path, flags), nullptr) << path << " flags " << flags;
+            EXPECT_EQ(logLines(), before + 1) << path << " flags " << flags;
+        }
+}
+
+TEST_F(SoundTest, AStreamedSoundIsReadWhilePlayingAndPlaysLikeAChannel) {
+    auto music = engine::loadSound("loop.wav", engine::SOUND_STREAM | engine::SOUND_LOOP);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(engine::soundMemory(music), 0u) << "nothing is decoded ahead";
+    engine::Channel channel = engine::cueSound(music);
+    ASSERT_GE(channel, 0);
+    EXPECT_TRUE(engine::channelPaused(channel));
+    engine::setChannelVolume(channel, 0.25);
+    engine::resumeChannel(channel);
+    EXPECT_TRUE(engine::channelPlaying(channel));
+    EXPECT_FALSE(engine::channelPaused(channel));
+    EXPECT_NEAR(engine::channelVolume(channel), 0.25, 0.01);
+    engine::pauseChannel(channel);
+    EXPECT_TRUE(engine::channelPlaying(channel));
+    EXPECT_TRUE(engine::channelPaused(channel));
+    engine::stopChannel(channel);
+    EXPECT_FALSE(engine::channelPlaying(channel));
+    EXPECT_FALSE(engine::channelPaused(channel));
+}
+
+TEST_F(SoundTest, ASecondStreamedSoundWaitsUntilTheFirstIsStopped) {
+    h.writeFile("other.wav", sqtest::wavBytes(0.5, 22050, 660.0));
+    auto first = engine::loadSound("loop.wav", engine::SOUND_STREAM | engine::SOUND_LOOP);
+    auto second = engine::loadSound("other.wav", engine::SOUND_STREAM | engine::SOUND_LOOP);
+    engine::Channel heard = engine::playSound(first);
+    engine::Channel waiting = engine::cueSound(second);
+    ASSERT_GE(waiting, 0);
+    EXPECT_NE(waiting, heard);
+    engine::setChannelVolume(waiting, 0.5);
+    engine::resumeChannel(waiting);
+    EXPECT_TRUE(engine::channelPlaying(heard)) << "the first plays on";
+    EXPECT_TRUE(engine::channelPlaying(waiting)) << "a waiting piece counts as playing";
+    EXPECT_FALSE(engine::channelPaused(waiting));
+    EXPECT_NEAR(engine::channelVolume(waiting), 0.5, 0.01);
+    EXPECT_NEAR(engine::channelVolume(heard), 1.0, 0.01);
+
+    engine::stopChannel(heard);
+    EXPECT_FALSE(engine::channelPlaying(heard));
+    EXPECT_TRUE(engine::channelPlaying(waiting));
+    EXPECT_NEAR(engine::channelVolume(waiting), 0.5, 0.01);
+    engine::stopChannel(heard); // an old handle no longer reaches the stream
+    EXPECT_TRUE(engine::channelPlaying(waiting));
+
+    engine::Channel third = engine::cueSound(first);
+    engine::stopChannel(third);
+    EXPECT_FALSE(engine::channelPlaying(third)) << "a waiting piece can be dropped";
+    EXPECT_TRUE(engine::channelPlaying(waiting));
+    engine::stopChannel(waiting);
+    EXPECT_FALSE(engine::channelPlaying(waiting));
 }
 
 TEST_F(SoundTest, WithoutAnAudioDeviceEverythingIsSilent) {
@@ -94,6 +146,9 @@ TEST_F(SoundTest, WithoutAnAudioDeviceEverythingIsSilent) {
     EXPECT_NE(sound, nullptr); // the game goes on as if it had it
     engine::Channel channel = engine::playSound(sound);
     EXPECT_EQ(channel, -1);
+    auto music = engine::loadSound("loop.wav", engine::SOUND_STREAM);
+    EXPECT_NE(music, nullptr);
+    EXPECT_EQ(engine::cueSound(music), -1);
     engine::pauseChannel(channel);
     EXPECT_FALSE(engine::channelPlaying(channel));
     EXPECT_TRUE(engine::openAudio());

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <utility>
+
 #include "engine/text.h"
 
 namespace {
@@ -44,6 +47,19 @@ TEST(Text, TrimUpperReplaceFind) {
     EXPECT_EQ(engine::find("profile::data::level", "::", 8), 13);
     EXPECT_EQ(engine::find("abc", "z", 0), -1);
     EXPECT_EQ(engine::find("abc", "c", 5), -1);
+}
+
+TEST(Text, GroupedDigitsPutsACommaBeforeEachGroupOfThree) {
+    const std::pair<long long, const char*> cases[] = {{0, "0"},
+                                                       {999, "999"},
+                                                       {1000, "1,000"},
+                                                       {10860, "10,860"},
+                                                       {1234567, "1,234,567"},
+                                                       {-1000, "-1,000"},
+                                                       {-999, "-999"},
+                                                       {LLONG_MIN, "-9,223,372,036,854,775,808"}};
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(engine::groupedDigits(value), text) << value;
 }
 
 } // namespace

@@ -259,4 +259,52 @@ TEST_F(MapScreenTest, AClickDuringTheCreditsFadeInFadesThemOutAtOnce) {
     EXPECT_LT(h.frame() - start, 30) << "the fade-out began at the click";
 }
 
+// The shards a profile holds, by id.
+void holdShards(TProfile& profile, std::initializer_list<int> ids) {
+    profile.artifacts.assign(ids);
+}
+
+TEST_F(MapScreenTest, OnlyTenthLevelsWhoseShardIsNotHeldAwaitAShard) {
+    struct Case {
+        std::initializer_list<int> held;
+        int level;
+        bool awaits;
+    };
+    const Case cases[] = {{{}, 10, true},     {{}, 100, true},     {{1, 2}, 10, false}, {{1, 2}, 20, false},
+                          {{1, 2}, 30, true}, {{1, 2}, 15, false}, {{}, 0, false},      {{}, 110, false},
+                          {{}, 5, false},     {{10}, 100, false}};
+    for (const Case& c : cases) {
+        holdShards(*currentProfile, c.held);
+        EXPECT_EQ(mapScreen->shardAwaits(c.level), c.awaits) << "level " << c.level;
+    }
+}
+
+// Pixels inside a plaque of the bar, from x left to right, in the warm gold of its writing.
+int goldWriting(const sqtest::Harness& h, int left, int right) {
+    int count = 0;
+    for (int y = 716; y < 750; ++y)
+        for (int x = left; x < right; ++x) {
+            const auto p = h.pixel(x, y);
+            count += p.r > 200 && p.g > 160 && p.b > 60 && p.b < 180 ? 1 : 0;
+        }
+    return count;
+}
+
+TEST_F(MapScreenTest, TheBarTellsThePlayersLevelAndCoins) {
+    currentProfile->questLevelId = currentProfile->highestLevel = 22;
+    currentProfile->cash = 10860;
+    EXPECT_EQ(mapScreen->barLevelText(), mapScreen->txtLevel + " 22");
+    EXPECT_EQ(mapScreen->barCoinsText(), "10,860");
+    const long start = h.frame();
+    int levelPixels = 0, coinPixels = 0;
+    h.at(start + fadedIn).call([&] {
+        levelPixels = goldWriting(h, 273, 390);
+        coinPixels = goldWriting(h, 662, 752);
+    });
+    h.at(start + fadedIn + 1).end();
+    runMap();
+    EXPECT_GT(levelPixels, 100) << "the level is written on its plaque";
+    EXPECT_GT(coinPixels, 100) << "the coins are written on theirs";
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -152,6 +153,21 @@ TEST_F(ProfileManagerTest, ARebuiltListTakesTheReadableSavedProfilesAtMostFive) 
     EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C", "D", "E"}));
     EXPECT_EQ(currentProfile, profileManager->profiles.first());
     EXPECT_TRUE(h.logContains("Profile list missing: rebuilt from the profile folders (5 profiles)\n"));
+}
+
+// After a lost list the player who saved last plays on, not the one whose folder sorts first.
+TEST_F(ProfileManagerTest, ARebuiltListKeepsThePlayerWhoSavedLast) {
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const std::pair<const char*, int> saved[] = {{"ANN", -3}, {"BOB", -1}, {"CY", -2}};
+    for (const auto& [name, minutes] : saved) {
+        const std::string path = "Profiles/" + GetMyId(name) + "/profile.dat";
+        writeUserFile(path, "profile {\n\tdata {\n\t\tname = \"" + std::string(name) + "\"\n\t}\n}\n");
+        std::filesystem::last_write_time(user(path), now + std::chrono::minutes(minutes));
+    }
+    profileManager->loadProfiles();
+    ASSERT_EQ(profileManager->profiles.count(), 3);
+    ASSERT_TRUE(currentProfile);
+    EXPECT_EQ(currentProfile->name, "BOB");
 }
 
 TEST_F(ProfileManagerTest, AFailedWriteIsLoggedAndLeavesTheOldList) {

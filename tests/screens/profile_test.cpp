@@ -122,7 +122,8 @@ TEST_F(ProfileTest, AMissingOrDamagedProfileLoadsAsDefaultsNamedAfterItsFolderAn
         bool readable;
     } damaged[] = {
         {"", false},
-        {"profile {\n\tdata {\n\t\tname = \"Bob\"\n\t\tlevel = 3\n", false},
+        // Cut short: what it still holds is read.
+        {"profile {\n\tdata {\n\t\tname = \"Bob\"\n\t\tlevel = 3\n", true},
         {"}}}{{{ = = \"\n\x01\xff", false},
         // Read, with its values held to what the game can use and no name.
         {"profile {\n\tdata {\n\t\tlevel = 1e300\n\t\tcash = -1e300\n\t}\n\tartifacts {\n\t\ti = 2000000000\n"
@@ -204,7 +205,7 @@ TEST_F(ProfileTest, ANewQuestStartsOnLevelOneWithTheOpeningStory) {
     EXPECT_EQ(storyScreen->zaladowane, 0);
 }
 
-TEST_F(ProfileTest, TheNextLevelGoesToTheMapOrToTheMenuWithoutALevelFile) {
+TEST_F(ProfileTest, TheNextLevelGoesToTheMapAndWithoutALevelFileTheWonLevelWaitsThereAgain) {
     auto profile = std::make_shared<TProfile>();
     profile->QUEST_StartNew();
     EXPECT_EQ(profile->QUEST_NextLevel(), 4);
@@ -221,10 +222,15 @@ TEST_F(ProfileTest, TheNextLevelGoesToTheMapOrToTheMenuWithoutALevelFile) {
     EXPECT_EQ(mainGame->level, profile->questLevel);
     EXPECT_EQ(mainGame->player, profile);
 
-    EXPECT_EQ(profile->QUEST_NextLevel(), 1);
-    EXPECT_EQ(profile->questLevelId, 3);
+    const auto wonBoard = profile->questLevel;
+    EXPECT_EQ(profile->QUEST_NextLevel(), 4);
+    EXPECT_EQ(profile->questLevelId, 2);
     EXPECT_EQ(profile->highestLevel, 2);
-    EXPECT_FALSE(profile->questLevel);
+    EXPECT_EQ(profile->actScreen, 4);
+    ASSERT_TRUE(profile->questLevel);
+    EXPECT_NE(profile->questLevel, wonBoard) << "level 2 from its file, not the won board";
+    EXPECT_EQ(profile->questLevel->rows, 3);
+    EXPECT_TRUE(h.logContains("The quest has no level 3 to play: level 2 waits on the map again"));
 }
 
 } // namespace

@@ -110,8 +110,9 @@ TEST_F(StoryScreenTest, DamagedStoryFilesLeadOnWithoutEndingTheRun) {
     const std::string tooManyPages = "story {\n\tatEnd = \"MAPA\"\n\ti = 1000000000\n\tpart1 {\n\t\timg = "
                                      "\"gfx/story/story-3-1.jpg\"\n\t\tside = 0\n\t\ttxt = 8\n\t}\n}\n";
     for (const Case& c :
-         {Case{"missing", "", 0, SCREEN_MAIN_MENU, "names no screen"},
-          Case{"nowhere to go", onePage("NOWHERE", 0), 1, SCREEN_MAIN_MENU, "names no screen"},
+         {Case{"missing", "", 0, SCREEN_GAME, "Story 42 cannot be told: skipped to the level"},
+          Case{"nowhere to go", onePage("NOWHERE", 0), 1, SCREEN_GAME,
+               "Story 7 names no screen to follow it: the level instead"},
           Case{"too many pages", tooManyPages, 1, SCREEN_MAP, "has no page 2"},
           Case{"no such side", onePage("MAPA", 9), 1, SCREEN_MAP, "has no panel side 9"}}) {
         std::filesystem::remove_all("written");
@@ -128,6 +129,23 @@ TEST_F(StoryScreenTest, DamagedStoryFilesLeadOnWithoutEndingTheRun) {
             EXPECT_EQ(h.frame(), start) << "a story without pages shows no frame";
         }
     }
+}
+
+// A story of 150 pages that all show one large picture: held to 20 pages, the picture decoded once
+// and shared by every page, so the story costs the memory of one picture.
+TEST_F(StoryScreenTest, AStoryNamingOnePictureOnEveryPageDecodesItOnce) {
+    std::string story = "story {\n\tatEnd = \"MAPA\"\n\ti = 150\n";
+    for (int k = 1; k <= 150; ++k)
+        story += "\tpart" + std::to_string(k) +
+                 " {\n\t\timg = \"gfx/story/story-3-1.jpg\"\n\t\tside = " + std::to_string(k % 8) +
+                 "\n\t\ttxt = 8\n\t}\n";
+    loadWrittenStory(4, story + "}\n");
+    ASSERT_EQ(storyScreen->story->parts.count(), 20);
+    const engine::ImagePtr first = storyScreen->story->parts.first()->img;
+    ASSERT_TRUE(first);
+    for (const auto& page : storyScreen->story->parts.members())
+        EXPECT_EQ(page->img, first);
+    EXPECT_TRUE(h.logContains("The count story::i of written/data/story4.txt is 150: only 20 are read"));
 }
 
 } // namespace

@@ -113,13 +113,64 @@ TEST_F(TutorialTest, ADamagedTipsFileLeavesOutWhatIsMissingAndSaysSo) {
     EXPECT_EQ(tip->images[0].x, 20);
     ASSERT_EQ(tip->texts.size(), 1u);
     EXPECT_EQ(tip->texts[0].f, 1);
-    EXPECT_TRUE(h.logContains("img: written/gfx/tutorial/none.png     FILETYPE: 0")) << h.log();
+    EXPECT_TRUE(h.logContains("The tips file names a picture that cannot be loaded: "
+                              "written/gfx/tutorial/none.png     FILETYPE: 0"))
+        << h.log();
+    EXPECT_TRUE(h.logContains("The count tips::i of written/data/tips.txt is 1000000000: only 50 are read"));
     EXPECT_TRUE(h.logContains("The tips file has no tip 2"));
     EXPECT_TRUE(h.logContains("Tip 1 has no img2"));
     // The tip still opens and closes, its missing picture left out.
     clickAt(h.frame() + shown, tutorial->gui, "OK");
     run(1, 0);
     EXPECT_EQ(tutorial->showPer, 0.0f);
+}
+
+// A tips file that names one large story picture 150 times a tip, on 150 tips, under several
+// spellings of its path: the counts are held to 50 tips of 8 pictures and the picture is decoded
+// once, so the whole file costs the memory of one picture (3 MB at 1024 x 768) instead of one
+// per mention (22,500 of them).
+TEST_F(TutorialTest, ATipsFileNamingOnePictureManyTimesDecodesItOnce) {
+    const char* spellings[] = {"gfx/story/story-2-2.jpg", "gfx//story/story-2-2.jpg",
+                               "GFX/Story/story-2-2.jpg", "gfx/story/../story/story-2-2.jpg"};
+    std::string tips = "tips {\n\ti = 150\n";
+    for (int t = 1; t <= 150; ++t) {
+        tips += "\ttip" + std::to_string(t) + " {\n\t\ttitle = 4\n\t\timages = 150\n";
+        for (int k = 1; k <= 10; ++k)
+            tips += "\t\timg" + std::to_string(k) + " = \"" + spellings[k % 4] + "\", 0, 0\n";
+        tips += "\t\ttexts = 0\n\t}\n";
+    }
+    writeGameFile("data/tips.txt", tips + "}\n");
+    loadFromWrittenGame([] { tutorial->setup(); });
+    ASSERT_EQ(tutorial->tips.count(), 50);
+    const engine::ImagePtr first = tutorial->getTipById(1)->images.at(0).img;
+    ASSERT_TRUE(first);
+    for (const auto& tip : tutorial->tips.members()) {
+        ASSERT_EQ(tip->images.size(), 8u) << "tip " << tip->id;
+        for (const TTipImg& picture : tip->images)
+            EXPECT_EQ(picture.img, first) << "tip " << tip->id;
+    }
+    EXPECT_TRUE(h.logContains("The count tips::i of written/data/tips.txt is 150: only 50 are read"));
+    EXPECT_TRUE(
+        h.logContains("The count tips::tip1::images of written/data/tips.txt is 150: only 8 are read"));
+    EXPECT_FALSE(h.logContains("cannot be loaded"));
+}
+
+// Eighteen tips whose pictures are missing give eighteen log lines and no message box.
+TEST_F(TutorialTest, MissingTipPicturesAreLoggedOnceEachWithoutAMessageBox) {
+    std::string tips = "tips {\n\ti = 18\n";
+    for (int t = 1; t <= 18; ++t)
+        tips += "\ttip" + std::to_string(t) + " {\n\t\ttitle = 4\n\t\timages = 1\n\t\timg1 = \"gfx/none-" +
+                std::to_string(t) + ".png\", 0, 0\n\t\ttexts = 0\n\t}\n";
+    writeGameFile("data/tips.txt", tips + "}\n");
+    loadFromWrittenGame([] { tutorial->setup(); });
+    EXPECT_EQ(tutorial->tips.count(), 18);
+    int lines = 0;
+    for (auto at = h.log().find("The tips file names a picture that cannot be loaded");
+         at != std::string::npos;
+         at = h.log().find("The tips file names a picture that cannot be loaded", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 18);
+    EXPECT_FALSE(h.logContains("MESSAGE")) << h.log();
 }
 
 } // namespace

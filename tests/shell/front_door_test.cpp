@@ -29,6 +29,14 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The chip ids of a board, row by row (0 where a cell holds none).
+std::vector<int> chipIds(const TLevel& level) {
+    std::vector<int> ids;
+    for (const auto& tile : level.tiles)
+        ids.push_back(tile->chip ? tile->chip->id : 0);
+    return ids;
+}
+
 class FrontDoor : public ::testing::Test {
   protected:
     // The story and the tips have runs of their own; here the quest goes straight to the board.
@@ -80,6 +88,36 @@ class FrontDoor : public ::testing::Test {
         sqtest::continueOnTheMap(script, "map before level 1");
     }
 
+    // On disk level 1 is paid once (its time bonus of 5000, won within its first minute without a
+    // match) and the quest waits on the map at level 2, its board at its start; a restart then
+    // goes on there with the same cash.
+    void expectLevelOneWonAndTheQuestOnTheMapAtLevelTwo() {
+        const std::string saved = readFile(profileFile());
+        EXPECT_NE(saved.find("cash = 5000"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("level = 2"), std::string::npos) << saved;
+        EXPECT_NE(saved.find("actScreen = 4"), std::string::npos) << "the quest resumes on the map " << saved;
+        const auto level2 = LoadLevel(h.gameDir() + "/data/levels/level-2.txt");
+        const auto onDisk = LoadLevel(savedLevelFile());
+        EXPECT_EQ(chipIds(*onDisk), chipIds(*level2)) << "the next level waits at its start";
+
+        sqtest::StateScript again(h);
+        again.clickElementWhen(
+            "menu after the restart", menuReady, [] { return mainMenu->gui; }, "START");
+        again.clickElementWhen(
+            "continue panel", [] { return continueQuest->showPer == 1; }, [] { return continueQuest->gui; },
+            "RESUME");
+        int levelOnTheMap = -1, cashOnTheMap = -1;
+        again.when("the map", sqtest::mapReady, [&] {
+            levelOnTheMap = currentProfile->questLevelId;
+            cashOnTheMap = currentProfile->cash;
+            engine::endProgram();
+        });
+        EXPECT_TRUE(runGame());
+        ASSERT_TRUE(again.finished()) << again.waitingFor();
+        EXPECT_EQ(levelOnTheMap, 2);
+        EXPECT_EQ(cashOnTheMap, 5000);
+    }
+
     // Level 1 won at once with the debug key W.
     void winLevelOne() {
         startLevelOne();
@@ -87,14 +125,6 @@ class FrontDoor : public ::testing::Test {
             "level 1", [] { return playingLevel(1); }, [&] { h.at(h.frame() + 1).key('W'); });
     }
 };
-
-// The chip ids of a board, row by row (0 where a cell holds none).
-std::vector<int> chipIds(const TLevel& level) {
-    std::vector<int> ids;
-    for (const auto& tile : level.tiles)
-        ids.push_back(tile->chip ? tile->chip->id : 0);
-    return ids;
-}
 
 TEST_F(FrontDoor, TheFirstStartSavesTheStartProfileBeforeTheFirstMenuFrame) {
     bool savedAtFirstFrame = false;
@@ -312,33 +342,21 @@ TEST_P(ClosingAWonLevel, PaysItOnceAndMovesTheQuestOn) {
     ASSERT_TRUE(script.finished()) << script.waitingFor();
     // Level 1 won within its first minute, no points scored: the time bonus of 5000.
     EXPECT_EQ(cashAtClose, overTheSummary ? 5000 : 0);
-    const std::string saved = readFile(profileFile());
-    EXPECT_NE(saved.find("cash = 5000"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("level = 2"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("actScreen = 4"), std::string::npos) << "the quest resumes on the map " << saved;
-    const auto level2 = LoadLevel(h.gameDir() + "/data/levels/level-2.txt");
-    const auto onDisk = LoadLevel(savedLevelFile());
-    EXPECT_EQ(chipIds(*onDisk), chipIds(*level2)) << "the next level waits at its start";
-
-    sqtest::StateScript again(h);
-    again.clickElementWhen(
-        "menu after the restart", menuReady, [] { return mainMenu->gui; }, "START");
-    again.clickElementWhen(
-        "continue panel", [] { return continueQuest->showPer == 1; }, [] { return continueQuest->gui; },
-        "RESUME");
-    int levelOnTheMap = -1, cashOnTheMap = -1;
-    again.when("the map", sqtest::mapReady, [&] {
-        levelOnTheMap = currentProfile->questLevelId;
-        cashOnTheMap = currentProfile->cash;
-        engine::endProgram();
-    });
-    EXPECT_TRUE(runGame());
-    ASSERT_TRUE(again.finished()) << again.waitingFor();
-    EXPECT_EQ(levelOnTheMap, 2);
-    EXPECT_EQ(cashOnTheMap, 5000);
+    expectLevelOneWonAndTheQuestOnTheMapAtLevelTwo();
 }
 
 INSTANTIATE_TEST_SUITE_P(BeforeOrOverTheSummary, ClosingAWonLevel, ::testing::Bool());
+
+// A kill while the summary shows (no close, nothing saved after it) keeps the won level just the
+// same: the win was saved as the level was won.
+TEST_F(FrontDoor, AKillWhileTheSummaryShowsKeepsTheWonLevel) {
+    winLevelOne();
+    script.when(
+        "the summary shows", [] { return levelSummary->showPer == 1; }, [] { engine::endProgram(); });
+    EXPECT_TRUE(runGame());
+    ASSERT_TRUE(script.finished()) << script.waitingFor();
+    expectLevelOneWonAndTheQuestOnTheMapAtLevelTwo();
+}
 
 // Escape on the level opens the options over it, as MENU does; Escape on the options closes them,
 // as OK does, and the level plays on.

@@ -57,7 +57,7 @@ TEST(LevelFrame, LevelOneAtFrame300IsUnchanged) {
         Control::mainloop();
     }));
     ASSERT_FALSE(capture.empty()) << script.waitingFor();
-    EXPECT_EQ(pictureHash(capture), 2081792939814824684u) << capture;
+    EXPECT_EQ(pictureHash(capture), 9575491954610875371u) << capture;
 }
 
 } // namespace

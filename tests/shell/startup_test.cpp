@@ -231,6 +231,35 @@ TEST(StartUpTest, WhileTheWindowIsInactiveTheScreenWaitsWithoutAJump) {
     EXPECT_LT(fades[69], fades[5]) << "fades in again after the pause";
 }
 
+TEST(StartUpTest, WhileTheWindowIsInactiveThePauseIsDrawnOnceAndAgainOnlyWhenUncovered) {
+    sqtest::Harness h(shellFixture());
+    std::vector<long> presented;
+    h.onFrame([&](long) { presented.push_back(engine::framesPresented()); });
+    int textPixels = 0;
+    h.at(50).call([&] {
+        for (int y = 364; y <= 404; y += 2)
+            for (int x = 400; x < 624; x += 2)
+                if (h.pixel(x, y).r > 128) ++textPixels;
+    });
+    h.at(5).focus(false);
+    h.at(30).call([] { engine::injectExposure(); });
+    h.at(60).focus(true);
+    h.at(70).end();
+    pauseText = "Paused";
+    h.run([] { shell::startUp(); });
+    ASSERT_EQ(presented.size(), 70u);
+    // Frame 6 draws the pause; then nothing until the window is uncovered at frame 31.
+    EXPECT_EQ(presented[5], presented[4] + 1);
+    for (int frame = 6; frame < 30; ++frame)
+        EXPECT_EQ(presented[frame], presented[5]) << "idle at frame " << frame;
+    EXPECT_EQ(presented[30], presented[5] + 1) << "drawn again when uncovered";
+    for (int frame = 31; frame < 60; ++frame)
+        EXPECT_EQ(presented[frame], presented[30]) << "idle at frame " << frame;
+    for (int frame = 61; frame < 70; ++frame)
+        EXPECT_EQ(presented[frame], presented[frame - 1] + 1) << "drawing again at frame " << frame;
+    EXPECT_GT(textPixels, 10) << "an idle window keeps showing the pause";
+}
+
 TEST(StartUpTest, TheBuiltGameHoldsEverythingTheShellLoads) {
     sqtest::Harness::Options builtGame;
     builtGame.flagFiles = {"noLogo.txt"};

@@ -2,9 +2,10 @@
 #include "scenery.h"
 
 #include <cmath>
+#include <string>
 
 // The studio splash, the loading screen, the cursor, the probe point and the
-// window icon.
+// window and desktop icons.
 
 namespace {
 
@@ -40,9 +41,13 @@ CanvasPtr probe() {
     return c;
 }
 
-CanvasPtr icon() {
-    auto c = std::make_shared<Canvas>(64, 64);
+// The sun stone on a violet tile, drawn on a 64-unit grid scaled to the given size, so the
+// desktop's icon sizes are all sharp renderings of one design.
+CanvasPtr icon(int size) {
+    const double k = size / 64.0;
+    auto c = std::make_shared<Canvas>(size, size);
     cairo_t* cr = c->cr();
+    cairo_scale(cr, k, k);
     roundedRect(cr, 2, 2, 60, 60, 14);
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 64);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.30, 0.22, 0.55);
@@ -50,11 +55,12 @@ CanvasPtr icon() {
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    Canvas stone(64, 64);
-    paintSunStone(stone, 32, 33, 15);
+    Canvas stone(size, size);
+    paintSunStone(stone, 32 * k, 33 * k, 15 * k);
     cairo_save(cr);
     roundedRect(cr, 2, 2, 60, 60, 14);
     cairo_clip(cr);
+    cairo_identity_matrix(cr);
     cairo_set_source_surface(cr, stone.surface(), 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -150,7 +156,11 @@ CanvasPtr bar(bool full) {
 void makeBranding(AssetSink& sink) {
     sink.png("branding", "gfx/gui/mouse.png", cursor());
     sink.png("branding", "gfx/point.png", probe());
-    sink.png("branding", "gfx/icon.png", icon());
+    sink.png("branding", "gfx/icon.png", icon(64));
+    // The desktop entry's icon in the sizes the icon theme looks for (installed, not read by
+    // the game itself).
+    for (int size : {16, 24, 32, 48, 128, 256})
+        sink.png("branding", "gfx/icons/icon-" + std::to_string(size) + ".png", icon(size));
     sink.png("branding", "gfx/branding/splash0.png", splash());
     sink.jpeg("branding", "gfx/gui/loadingScreen/background.jpg", loadingBackground());
     sink.png("branding", "gfx/gui/loadingScreen/bar0.png", bar(false));

@@ -12,18 +12,19 @@ namespace {
 
 // The pop-up: 460 x 640, its top at screen y 128 (handle 640). The message is
 // centred on x 510 and on y 345 in lines at most 340 px wide; OK and Cancel
-// stand one above the other below it.
+// stand one above the other below it, down to y 580; the card ends at y 614.
 CanvasPtr popUpPanel() {
-    auto c = crestedPanel(460, 640, 58, 28, 108);
+    auto c = crestedPanel(460, 640, 486, 58, 28, 108);
     drawWell(c->cr(), 40, 124, 380, 190, 18);
     return c;
 }
 
 // The name entry: 520 x 580, its top at screen y 188 (handle 580). The title
 // is written at y 260 to 310, the typed name at y 373 centred on x 500 inside
-// the field, the warning at y 440; OK and Cancel side by side below.
+// the field, the warning at y 440; OK and Cancel side by side below, down to
+// y 550; the card ends at y 584.
 CanvasPtr enterTextPanel() {
-    auto c = crestedPanel(520, 580, 40, 22, 136);
+    auto c = crestedPanel(520, 580, 396, 40, 22, 136);
     cairo_t* cr = c->cr();
     // The field: a deep well with a lit rim and a faint line under the letters.
     drawWell(cr, 62, 170, 396, 66, 16);
@@ -41,9 +42,10 @@ CanvasPtr enterTextPanel() {
 // The profile manager: 520 x 614, its top at screen y 154 (handle 614). The
 // title is written at y 185 to 235 on a violet plaque, up to five names from
 // y 256 in rows of 36 px inside the list (the game lights a row from x 370 to
-// 660); the four buttons stand in two rows below.
+// 660); the four buttons stand in two rows below, down to y 588, and under
+// them the line that tells why NEW is greyed at y 600; the card ends at y 646.
 CanvasPtr managerPanel() {
-    auto c = dialogPanel(520, 614);
+    auto c = dialogPanel(520, 614, 492);
     cairo_t* cr = c->cr();
     drawRibbon(cr, 260, 26, 300, 58, {0.40, 0.28, 0.64}, {0.17, 0.10, 0.34});
     const double listTop = 94, rowTop = 102, row = 36;

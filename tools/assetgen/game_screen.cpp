@@ -262,16 +262,31 @@ CanvasPtr powerUp(int n) {
     return c;
 }
 
+// The game draws the power-ups with their bottom edge on the screen's and the stand 104 to 126
+// px below each one's top: the picture is the medallion with room above it, so that the stand,
+// a low ledge, ends on the screen while the medallion keeps its place over the locks.
+constexpr int powerUpRoom = 10;
+constexpr int standHeight = 12;
+
+CanvasPtr powerUpOnStand(int n) {
+    CanvasPtr medallion = powerUp(n);
+    auto c = std::make_shared<Canvas>(medallion->width(), medallion->height() + powerUpRoom);
+    cairo_set_source_surface(c->cr(), medallion->surface(), 0, powerUpRoom);
+    cairo_paint(c->cr());
+    return c;
+}
+
 CanvasPtr plinth() {
-    auto c = std::make_shared<Canvas>(250, 48);
+    auto c = std::make_shared<Canvas>(250, standHeight);
     cairo_t* cr = c->cr();
-    cairo_move_to(cr, 10, 48);
-    cairo_curve_to(cr, 14, 20, 40, 6, 125, 6);
-    cairo_curve_to(cr, 210, 6, 236, 20, 240, 48);
+    const double h = standHeight;
+    cairo_move_to(cr, 6, h - 1);
+    cairo_curve_to(cr, 20, 2, 60, 1.5, 125, 1.5);
+    cairo_curve_to(cr, 190, 1.5, 230, 2, 244, h - 1);
     cairo_close_path(cr);
-    fillLinearPreserve(cr, 0, 6, 0, 48, Colour{0.36, 0.27, 0.58}, Colour{0.10, 0.07, 0.22});
+    fillLinearPreserve(cr, 0, 1, 0, h, Colour{0.40, 0.30, 0.62}, Colour{0.12, 0.08, 0.26});
     cairo_set_source_rgb(cr, 0.95, 0.70, 0.28);
-    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     return c;
 }
@@ -379,7 +394,7 @@ CanvasPtr topPanelPicture() {
 void makeGameScreen(AssetSink& sink) {
     sink.png("gamescreen", dir + "up.png", topPanel());
     for (int n = 0; n < 4; ++n)
-        sink.png("gamescreen", dir + "powerUp" + std::to_string(n) + ".png", powerUp(n));
+        sink.png("gamescreen", dir + "powerUp" + std::to_string(n) + ".png", powerUpOnStand(n));
     sink.png("gamescreen", dir + "powerup-cover.png", plinth());
     sink.png("gamescreen", dir + "lock.png", lock());
     sink.png("gamescreen", dir + "arrow.png", arrow());

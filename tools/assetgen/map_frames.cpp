@@ -9,7 +9,9 @@
 //
 // Map frame: 1024 x 768, open in the middle down to y 688; the button bar
 // below holds MENU at x 40, CONTINUE at x 402 and HELP at x 764 (220 x 56, top
-// at y 704). Level browser: 440 x 628 with its top 110 rows empty, hung from
+// at y 704); between them two plaques where the game writes the player's level
+// (centred on x 331) and coins (from x 664, after the coin at x 648), text
+// centred on y 732. Level browser: 440 x 628 with its top 110 rows empty, hung from
 // (220, 738), so when shown its body spans y 140 to 658 on screen: the title
 // at y 170, the miniature well around (512, 384), BACK and PLAY at y 566.
 
@@ -48,7 +50,28 @@ void goldTrim(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
-// Small gems at the corners of the opening and a sun stone on either side of CONTINUE.
+// A coin of the quest's gold, as the player's purse shows it.
+void coin(cairo_t* cr, double x, double y, double r) {
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    fillLinearPreserve(cr, x - r, y - r, x + r, y + r, palette::goldLight, palette::goldDark);
+    strokeInk(cr, 1.2);
+    cairo_arc(cr, x, y, r * 0.62, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 0.55, 0.32, 0.08, 0.8);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    cairo_arc(cr, x - r * 0.35, y - r * 0.35, r * 0.22, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 1, 1, 0.9, 0.8);
+    cairo_fill(cr);
+}
+
+// The sunken plaques between the buttons, for the player's level and coins.
+void plaques(cairo_t* cr) {
+    for (double left : {270.0, 632.0})
+        drawWell(cr, left, 712, 122, 40, 12);
+    coin(cr, 648, 732, 10);
+}
+
+// Small gems at the corners of the opening.
 void ornaments(Canvas& canvas) {
     const Pt corners[4] = {{border + 6, border + 6},
                            {1024 - border - 6, border + 6},
@@ -62,8 +85,6 @@ void ornaments(Canvas& canvas) {
         }
         drawFacetedGem(canvas.cr(), gem, p, {0.85, 0.30, 0.45}, 0.5);
     }
-    paintSunStone(canvas, 321, 732, 11);
-    paintSunStone(canvas, 703, 732, 11);
 }
 
 CanvasPtr mapFrame() {
@@ -73,6 +94,7 @@ CanvasPtr mapFrame() {
     addDropShadow(*c, 0, 2, 14, 0.75);
     goldTrim(c->cr());
     ornaments(*c);
+    plaques(c->cr());
     return c;
 }
 

@@ -1,11 +1,13 @@
 #include "groups.h"
+#include "story_props.h"
 #include "style.h"
 
 #include <cmath>
 
 // The markers drawn over the quest map: a medallion for each stage's levels,
 // the small default marker, the wizard who walks the road, and the bubble
-// that offers a level when the pointer rests on it.
+// that offers a level when the pointer rests on it, and the shard that marks a
+// tenth level whose shard is still to be found.
 
 namespace {
 
@@ -299,6 +301,24 @@ CanvasPtr bubble() {
     return c;
 }
 
+// The shard still to be found at a tenth level: a broken piece of the Sunstone
+// in its own glow over a soft dusky shadow, so it stands out on the pale road
+// as well as on grass and snow; 96 x 96 so the glow fades out inside the
+// picture, centred on the level's point.
+CanvasPtr shardMark() {
+    auto c = std::make_shared<Canvas>(96, 96);
+    cairo_t* cr = c->cr();
+    cairo_pattern_t* shade = cairo_pattern_create_radial(48, 50, 0, 48, 50, 26);
+    cairo_pattern_add_color_stop_rgba(shade, 0, palette::ink.r, palette::ink.g, palette::ink.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(shade, 1, palette::ink.r, palette::ink.g, palette::ink.b, 0);
+    cairo_set_source(cr, shade);
+    cairo_arc(cr, 48, 50, 26, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+    paintShard(*c, 48, 48, 14, 0.5, 0.1, 5101);
+    return c;
+}
+
 } // namespace
 
 void makeMapMarkers(AssetSink& sink) {
@@ -307,4 +327,5 @@ void makeMapMarkers(AssetSink& sink) {
     sink.png("mapmarkers", dir + "stageImg1.png", defaultIcon());
     sink.png("mapmarkers", dir + "wizard.png", wizard());
     sink.png("mapmarkers", dir + "overPanel.png", bubble());
+    sink.png("mapmarkers", dir + "shard.png", shardMark());
 }

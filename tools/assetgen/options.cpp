@@ -1,4 +1,5 @@
 #include "groups.h"
+#include "panel_art.h"
 #include "style.h"
 
 #include <cmath>
@@ -6,7 +7,8 @@
 // The options panel and its buttons. The panel rises from the bottom edge:
 // 520 x 650, its top at y 118 when shown; the volume bars are drawn by the
 // game at x 407 to 617, y 262 and 372, between their buttons; the check boxes
-// stand on rows at y 466 and 522, the wide buttons on rows from y 576 and 640.
+// stand on rows at y 466 and 522, the wide buttons on rows from y 576 and 640,
+// down to y 696; the card ends at y 730.
 
 namespace {
 
@@ -25,12 +27,11 @@ void barSlot(cairo_t* cr, double screenY) {
 }
 
 CanvasPtr panel() {
-    auto c = std::make_shared<Canvas>(520, 650);
+    auto c = dialogPanel(520, 650, 612);
     cairo_t* cr = c->cr();
-    drawPanel(cr, 0, 0, 520, 690, 28); // runs past the lower edge: only the top corners are round
     barSlot(cr, 262);
     barSlot(cr, 372);
-    // Dividers between the volumes, the switches and the buttons, and a sun at the foot.
+    // Dividers between the volumes, the switches and the buttons.
     for (double screenY : {424.0, 558.0}) {
         cairo_move_to(cr, 60, screenY - panelTop);
         cairo_line_to(cr, 460, screenY - panelTop);
@@ -38,7 +39,6 @@ CanvasPtr panel() {
     cairo_set_source_rgba(cr, 1, 0.8, 0.4, 0.5);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    drawSunRise(cr, 260, 648, 0.85);
     return c;
 }
 

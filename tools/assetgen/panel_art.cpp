@@ -3,15 +3,22 @@
 
 #include <cmath>
 
-CanvasPtr dialogPanel(int w, int h) {
+namespace {
+// Room at the card's sides and foot for its shadow.
+constexpr int shadowRoom = 8;
+} // namespace
+
+CanvasPtr dialogPanel(int w, int h, int cardH) {
     auto c = std::make_shared<Canvas>(w, h);
-    drawPanel(c->cr(), 0, 0, w, h + 40, 28); // runs past the lower edge: only the top corners are round
-    drawSunRise(c->cr(), w / 2.0, h - 10, 0.9);
+    const double cardW = w - 2.0 * shadowRoom;
+    drawPanel(c->cr(), shadowRoom, 0, cardW, cardH, 28);
+    drawSunRise(c->cr(), w / 2.0, cardH - 12, 0.5);
+    addDropShadow(*c, 2, 6, 8, 0.6);
     return c;
 }
 
-CanvasPtr crestedPanel(int w, int h, double crestY, double crestR, double dividerY) {
-    auto c = dialogPanel(w, h);
+CanvasPtr crestedPanel(int w, int h, int cardH, double crestY, double crestR, double dividerY) {
+    auto c = dialogPanel(w, h, cardH);
     cairo_t* cr = c->cr();
     const double x = w / 2.0;
     cairo_arc(cr, x, crestY, crestR, 0, 2 * M_PI);

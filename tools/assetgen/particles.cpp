@@ -62,6 +62,17 @@ CanvasPtr sparkle(int size, int points, double width, double rotation) {
     return c;
 }
 
+// A glint of glitter: a pin-point core with four thin rays and no broad glow, so
+// many of them along a road twinkle as they turn instead of merging into a band.
+CanvasPtr glint(int size) {
+    auto c = canvasOf(size, size);
+    double h = size / 2.0;
+    softEllipse(c->cr(), h, h, h * 0.22, h * 0.22, 0.8, 0.4);
+    rays(c->cr(), h, h, h - 0.5, 4, size * 0.06, 0, 0.9);
+    rays(c->cr(), h, h, h * 0.5, 4, size * 0.04, M_PI / 4, 0.5);
+    return c;
+}
+
 CanvasPtr flash() {
     auto c = canvasOf(64, 64);
     softEllipse(c->cr(), 32, 32, 31, 31, 0.9, 0.25);
@@ -192,7 +203,7 @@ void makeParticles(AssetSink& sink) {
     sink.png("particles", dir + "part1.png", sparkle(32, 4, 3.0, 0));
     sink.png("particles", dir + "part2.png", sparkle(24, 4, 2.2, M_PI / 4));
     sink.png("particles", dir + "part3.png", flash());
-    sink.png("particles", dir + "part4.png", glowDot(16, 0.5));
+    sink.png("particles", dir + "part4.png", glint(16));
     sink.png("particles", dir + "1.png", sparkle(32, 4, 2.0, 0));
     sink.png("particles", dir + "2.png", glowDot(24, 0.15));
     sink.png("particles", dir + "3.png", sparkle(32, 6, 2.2, 0));

@@ -11,9 +11,9 @@ namespace {
 // The summary: 560 x 580, its top at screen y 188 (handle 580). The layout's
 // title ribbon sits on its top; the labels end at x 530 and the numbers start
 // at x 554, on rows at y 300, 350 and 400, and the total at y 450 in a larger
-// font; the OK button stands below them.
+// font; the OK button stands below them, down to y 586; the card ends at y 620.
 CanvasPtr summaryPanel() {
-    auto c = dialogPanel(560, 580);
+    auto c = dialogPanel(560, 580, 432);
     cairo_t* cr = c->cr();
     const double left = 232, top = 188;
     drawWell(cr, 282 - left, 290 - top, 460, 222, 18);
@@ -29,9 +29,10 @@ CanvasPtr summaryPanel() {
 
 // The continue question: 560 x 640, its top at screen y 128 (handle 640). The
 // title is written centred on x 520 from y 220, the words under it from y 320
-// in a column 380 px wide from x 325; the buttons stand below.
+// in a column 380 px wide from x 325; the buttons stand below, down to y 586;
+// the card ends at y 620.
 CanvasPtr continuePanel() {
-    return crestedPanel(560, 640, 48, 28, 172);
+    return crestedPanel(560, 640, 492, 48, 28, 172);
 }
 
 } // namespace

@@ -11,6 +11,11 @@
 namespace {
 
 constexpr int rate = 44100;
+// The chip and cell sounds (a mark per destroyed chip, a match per cleared gold cell, a move per
+// falling chip, a cash per landing chip) start in the same frame for every chip of a match, so a
+// bomb or a lightning sums a dozen of them in phase: they are made quiet enough that such a burst over the
+// music stays below full scale, while a plain match of three still stands several dB above the music.
+constexpr double stackedPeak = 0.25;
 
 double env(double t, double attack, double decay) {
     return std::min(1.0, t / attack) * std::exp(-t * decay);
@@ -97,15 +102,15 @@ void makeSoundEffects(AssetSink& sink) {
                       return env(t, 0.001, 55) * (sine(1250, t) * 0.6 + sine(2500, t) * 0.2) +
                              env(t, 0.0005, 300) * sine(420, t) * 0.5;
                   }),
-           0.6, 0.1);
+           0.85, 0.1);
     for (int k = 0; k < 3; ++k)
-        finish(sink, "move-" + std::to_string(k), whoosh(0.16, 700 + 180 * k, 2000 + 300 * k, 11 + k), 0.45,
-               0.05);
+        finish(sink, "move-" + std::to_string(k), whoosh(0.16, 700 + 180 * k, 2000 + 300 * k, 11 + k),
+               stackedPeak + 0.05, 0.05);
     finish(sink, "moveUp", whoosh(0.35, 400, 2600, 21), 0.55, 0.15);
     finish(sink, "moveDown", whoosh(0.35, 2400, 380, 22), 0.55, 0.15);
-    finish(sink, "match", chime({84, 88, 91}, 0.035, 0.6, 7), 0.7);
-    finish(sink, "mark1", chime({91}, 0, 0.3, 14), 0.45);
-    finish(sink, "mark2", chime({94}, 0, 0.3, 14), 0.45);
+    finish(sink, "match", chime({84, 88, 91}, 0.035, 0.6, 7), stackedPeak);
+    finish(sink, "mark1", chime({91}, 0, 0.3, 14), stackedPeak);
+    finish(sink, "mark2", chime({94}, 0, 0.3, 14), stackedPeak);
     finish(sink, "chain",
            render(0.45,
                   [](double t) {
@@ -144,7 +149,7 @@ void makeSoundEffects(AssetSink& sink) {
                           double rumble = env(t, 0.002, 3.5) * noise.low(420) * 2.2;
                           return boom * 0.9 + rumble;
                       }),
-               0.85, 0.25);
+               0.7, 0.25);
     }
     {
         Noise noise(42);
@@ -160,7 +165,7 @@ void makeSoundEffects(AssetSink& sink) {
     finish(sink, "createBomb", chime({72, 76, 79, 84, 88}, 0.055, 0.9, 6), 0.65, 0.3);
     finish(sink, "cash",
            render(0.06, [](double t) { return env(t, 0.001, 90) * sine(300 + 200 * std::exp(-t * 60), t); }),
-           0.4, 0.0);
+           stackedPeak, 0.0);
     finish(sink, "hint", chime({86, 91}, 0.16, 0.8, 5), 0.45, 0.3);
     {
         Sound swirl = whoosh(0.9, 300, 3000, 51);
