@@ -167,16 +167,16 @@ void handleWindow(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
         input.exposed = true;
-        break;
-    case SDL_WINDOWEVENT_CLOSE:
-        input.terminate = true;
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         // The renderer keeps its clip rectangle in window pixels: at the new scale the old one
         // would let drawing spill into the letterbox bars.
         applyViewport();
+        input.exposed = true;
+        break;
+    case SDL_WINDOWEVENT_CLOSE:
+        input.terminate = true;
         break;
     default:
         break;
