@@ -37,6 +37,13 @@ void TEkran::_updateGui() {
     gui->update();
 }
 
+namespace {
+
+// The screen that drew the last frame.
+const TEkran* lastFramed = nullptr;
+
+} // namespace
+
 void TEkran::update() {
     updateSystem();
     _updateFade();
@@ -45,6 +52,10 @@ void TEkran::update() {
 }
 
 void TEkran::frameStep(int showCursor) {
+    // A screen starting, a panel opening or the screen behind a closed panel taking over begins
+    // with no key or click left over from the screen before it.
+    if (lastFramed != this) forgetPendingInput();
+    lastFramed = this;
     engine::cls();
     update();
     draw();

@@ -63,6 +63,14 @@ void shareFrameWithLayouts() {
     context.mouseLeftPressed = mouse.leftPressed;
 }
 
+void forgetPendingInput() {
+    engine::pollEvents();
+    engine::flushKeys();
+    engine::flushMouse();
+    mouse.clear();
+    shareFrameWithLayouts();
+}
+
 void frameTimingStep() {
     frameTimer->Update();
     frameDelta = frameTimer->CurrDelta();

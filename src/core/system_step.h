@@ -8,6 +8,9 @@ void frameTimingStep();
 // the pause while the window is inactive, and the end on close or Alt+F4, after the save the
 // shell makes then.
 void updateSystem();
+// Drops every key hit, typed character and button press not yet read, also those still waiting
+// in the event queue, so a screen never acts on input that was meant for another.
+void forgetPendingInput();
 // Layouts read the frame length and the mouse from a context of their own: this fills it.
 void shareFrameWithLayouts();
 // Draws the cursor (or hides the pointer when showCursor is 0), presents the frame and clears the next.

@@ -234,6 +234,10 @@ double imageHandleY(const ImagePtr& image) {
     return image ? image->handleY : 0.0;
 }
 
+int imageAlpha(const ImagePtr& image, int x, int y) {
+    return image ? image->alphaAt(0, x, y) : 0;
+}
+
 unsigned int imagePixel(const ImagePtr& image, int x, int y) {
     return image ? image->pixelAt(x, y) : 0;
 }

@@ -24,6 +24,8 @@ void midHandleImage(const ImagePtr& image);
 double imageHandleX(const ImagePtr& image);
 double imageHandleY(const ImagePtr& image);
 
+// Alpha (0 to 255) of a pixel of frame 0; 0 outside the picture and for null.
+int imageAlpha(const ImagePtr& image, int x, int y);
 // Packed ARGB of a pixel of a dynamic image's frame 0 (0 outside or when not kept).
 unsigned int imagePixel(const ImagePtr& image, int x, int y);
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/display.h"
+#include "engine/draw_state.h"
 #include "engine/text.h"
 
 namespace engine {
@@ -110,17 +111,16 @@ bool altHeld() {
 
 void setKey(int key, bool down) {
     if (key <= 0 || key >= kKeyCount) return;
-    if (down && !input.keyDown[key]) {
-        ++input.keyHits[key];
-        if (altHeld()) ++input.altKeyHits[key];
-    }
+    // A press made with Alt held is a shortcut (Alt+Enter, Alt+F4), never the key on its own.
+    if (down && !input.keyDown[key]) ++(altHeld() ? input.altKeyHits : input.keyHits)[key];
     input.keyDown[key] = down;
 }
 
 void handleKey(const SDL_KeyboardEvent& event) {
     int key = keyOfScancode(event.keysym.scancode);
     bool down = event.type == SDL_KEYDOWN;
-    if (down && (key == KEY_BACKSPACE || key == KEY_ENTER || key == KEY_ESCAPE)) pushChar(key);
+    const bool control = key == KEY_BACKSPACE || key == KEY_ENTER || key == KEY_ESCAPE;
+    if (down && control && !altHeld()) pushChar(key);
     setKey(key, down);
     if (int neutral = neutralKey(key)) setKey(neutral, down);
 }
@@ -167,7 +167,12 @@ void handleWindow(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
+        input.exposed = true;
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The renderer keeps its clip rectangle in window pixels: at the new scale the old one
+        // would let drawing spill into the letterbox bars.
+        applyViewport();
         input.exposed = true;
         break;
     case SDL_WINDOWEVENT_CLOSE:

@@ -34,7 +34,9 @@ bool mouseDown(int button); // 1 left, 2 right, 3 middle
 int mouseHit(int button);   // presses since the last query, cleared by it
 
 bool keyDown(int key);
-int keyHit(int key); // hits since the last query, cleared by it
+// Hits since the last query, cleared by it; a press made while either Alt key was held is no hit
+// of the key on its own, and types no control character.
+int keyHit(int key);
 // Hits of the key made while either Alt key was held, since the last query, cleared by it.
 int keyHitWithAlt(int key);
 // Next typed character (code point; 8, 13, 27 for Backspace, Enter, Escape); 0 when none.

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <set>
 
 // What the game screen knows of the player it plays for: the number of the quest level on the
 // board, the cash that matches pay into and power-ups are bought with, the power-ups unlocked,
@@ -15,6 +16,8 @@ class BoardPlayer {
     // The level piece played last, 1 to 3.
     int musicN = 0;
     std::array<int, 4> unlockedPowerUp{};
+    // The numbers of the level tips the player has been shown: each opens only once.
+    std::set<int> tipsShown;
 
     virtual ~BoardPlayer() = default;
 

@@ -219,6 +219,10 @@ class TMainGame : public TEkran {
     // the not-enough-cash notice) when the cash no longer covers it.
     bool payArmedPowerUp(int n);
     void showLevelTutorials();
+    // The tips of the board's level the player has not been shown yet.
+    std::vector<int> unseenTips() const;
+    // Runs a panel over the level; the hint timer waits while it is open.
+    void runPanel(const std::function<void()>& panel);
     void walkMatching(const TTile* cell, int dr, int dc, std::vector<TChip*>& line) const;
     // True when exchanging the two cells' chips would make a line of three or more.
     bool swapMakesLine(TTile& cell1, TTile& cell2);

@@ -24,6 +24,7 @@
 #include "match3/board_effects.h"
 #include "match3/board_effects_wiring.h"
 #include "match3/bomb.h"
+#include "match3/level_tips.h"
 #include "match3/main_game.h"
 
 namespace {
@@ -102,7 +103,8 @@ int TMainGame::mainLoop(const LevelPtr& newLevel, std::shared_ptr<BoardPlayer> n
 
 void TMainGame::goMenu() {
     if (!openMenu) return;
-    const int result = openMenu(*this);
+    int result = SCREEN_NONE;
+    runPanel([this, &result] { result = openMenu(*this); });
     if (result == SCREEN_MAIN_MENU || result == SCREEN_MAP) {
         fade = dFade = 1;
         wynik = result;
@@ -167,25 +169,33 @@ void TMainGame::_prepareBegin() {
 
 int TMainGame::isTutorialAwaiting() const {
     if (noTutorial || !player) return 0;
-    const int levelId = player->questLevelId;
-    if (levelId >= 1 && levelId <= 3) return 1;
-    return std::find(PowerUpOn.begin(), PowerUpOn.end(), levelId) != PowerUpOn.end() ? 1 : 0;
+    return unseenTips().empty() ? 0 : 1;
+}
+
+std::vector<int> TMainGame::unseenTips() const {
+    std::vector<int> tips = levelTips::tipsOfLevel(player->questLevelId, PowerUpOn);
+    std::erase_if(tips, [this](int tip) { return player->tipsShown.count(tip) != 0; });
+    return tips;
 }
 
 void TMainGame::ShowTutorial(int n) {
-    if (openTutorial) openTutorial(*this, n);
+    if (openTutorial) runPanel([this, n] { openTutorial(*this, n); });
 }
 
-// The levels that bring something new open its tutorial as play begins: the first three levels,
-// the level of each power-up, and level 12.
+void TMainGame::runPanel(const std::function<void()>& panel) {
+    const int opened = engine::millisecs();
+    panel();
+    hintTime += engine::millisecs() - opened;
+}
+
+// A level that brings something new opens its tips as play begins, the first time the player
+// enters it.
 void TMainGame::showLevelTutorials() {
-    if (!player) return;
-    const int levelId = player->questLevelId;
-    for (int n = 1; n <= 3; ++n)
-        if (levelId == n) ShowTutorial(n);
-    for (size_t n = 0; n < PowerUpOn.size(); ++n)
-        if (levelId == PowerUpOn[n]) ShowTutorial(4 + static_cast<int>(n));
-    if (levelId == 12) ShowTutorial(9);
+    if (!player || noTutorial) return;
+    for (int tip : unseenTips()) {
+        player->tipsShown.insert(tip);
+        ShowTutorial(tip);
+    }
 }
 
 void TMainGame::_update_STATE_Begin() {

@@ -43,6 +43,7 @@ int TContinueQuest::mainloop(TMainMenu& opener) {
         frameStep();
         if (fade == 0 && dFade == 0 && fullyUp()) handleClicks();
     } while (!fadedOut() && !slidAway());
+    forgetPendingInput();
     return wynik;
 }
 

@@ -76,9 +76,7 @@ std::string TEnterText::mainloop(TEkran& screen, const std::string& initial, con
         _controlKeyboard();
         if (alpha == 0 && dAlpha == 0) _exit = 1;
     } while (_exit != 1);
-    engine::flushKeys();
-    engine::flushMouse();
-    mouse.clear();
+    forgetPendingInput();
     return entry;
 }
 

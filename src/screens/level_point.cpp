@@ -43,8 +43,10 @@ float TLevelPoint::screenY() const {
     return static_cast<float>(y) + map.scrollY();
 }
 
+// Only a point the player can see, under a pointer that is on the map itself, is over.
 bool TLevelPoint::isOver() const {
     if (n > highestLevel()) return false;
+    if (!map.showsMapAt(screenX(), screenY()) || !map.showsMapAt(mouse.x, mouse.y)) return false;
     return mouse.inRect(screenX() - 25, screenY() - 25, 50, 50) == 1;
 }
 

@@ -4,14 +4,16 @@
 
 #include "engine/image.h"
 
-// What a level point needs of the map it stands on: where the map is scrolled to, and word that
-// the wizard has arrived at the level after the one just won.
+// What a level point needs of the map it stands on: where the map is scrolled to, where the map
+// shows through its frame, and word that the wizard has arrived at the level after the one just won.
 class LevelPointMap {
   public:
     virtual ~LevelPointMap() = default;
     // The scroll offset: where the map picture's corner is drawn.
     virtual float scrollX() const = 0;
     virtual float scrollY() const = 0;
+    // The map shows through its frame at this screen position.
+    virtual bool showsMapAt(float x, float y) const = 0;
     // The artifact of a tenth level, awarded when the wizard arrives there.
     virtual void _updateNewArtifact() = 0;
 };

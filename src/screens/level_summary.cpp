@@ -88,6 +88,7 @@ int TLevelSummary::mainloop(TMainGame& screen) {
         if (gui && gui->clickedItem("OK")) dFade = 1;
     } while (!fadedOut());
     actCaption = nullptr;
+    forgetPendingInput();
     return SCREEN_NONE;
 }
 

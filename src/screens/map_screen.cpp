@@ -38,6 +38,8 @@ constexpr int waterInterval = 250;
 constexpr int sparklesPerBurst = 60;
 constexpr int mapHelpTip = 8;
 constexpr int bubbleFloor = 680;
+// From this alpha on, the frame hides the map beneath it.
+constexpr int frameCovers = 128;
 
 // The count of entries numbered from 1 under prefix that the file really holds: the stated
 // count, held to what is there and to maxPoints.
@@ -240,8 +242,15 @@ void TMapScreen::_updateScroll() {
     if (mPressed) mouse.leftPressed = 1;
 }
 
+bool TMapScreen::showsMapAt(float x, float y) const {
+    if (x < 0 || y < 0 || x >= 1024 || y >= 768) return false;
+    return engine::imageAlpha(panel, static_cast<int>(x), static_cast<int>(y)) < frameCovers;
+}
+
 void TMapScreen::_updateLevelsPick() {
     overLevel = nullptr;
+    // A button over the map takes the pointer for itself.
+    if (gui && gui->over) return;
     const int reached = currentProfile->CountMaxLevelNumber();
     for (const auto& point : levels.members()) {
         if (point->isOver()) overLevel = point.get();

@@ -73,6 +73,9 @@ class TMapScreen : public TEkran, public LevelPointMap {
     void goHelp();
     void goContinue();
 
+    // Inside the screen and where the frame picture is mostly clear.
+    bool showsMapAt(float x, float y) const override;
+
     float scrollX() const override;
     float scrollY() const override;
 

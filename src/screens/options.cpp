@@ -255,6 +255,7 @@ int TOptions::mainloop(TEkran& caller, Opener openedOver) {
         handleClicks();
     } while (!finished());
     saveAll();
+    forgetPendingInput();
     return wynik;
 }
 

@@ -69,6 +69,7 @@ int TPopUp::mainloop(int cancel) {
         if ((gui && gui->clickedItem("OK")) || engine::keyHit(engine::KEY_ENTER)) goOk();
         if ((gui && gui->clickedItem("CANCEL")) || engine::keyHit(engine::KEY_ESCAPE)) goCancel();
     } while (!slidAway());
+    forgetPendingInput();
     return odpowiedz;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/text.h"
 #include "match3/level.h"
+#include "match3/level_tips.h"
 #include "screens/profile_name.h"
 
 namespace {
@@ -240,6 +241,7 @@ void TProfile::_saveData(TRCMFile& file) const {
         file.setFloat("profile::data::powerUp" + std::to_string(n), unlockedPowerUp[n]);
     file.setFloat("profile::data::PlayedOnce", PlayedOnce);
     file.setFloat("profile::data::ShowedPuzzleTutorial", ShowedPuzzleTutorial);
+    file.setString("profile::data::tipsShown", levelTips::shownTipsText(tipsShown));
 }
 
 void TProfile::_saveArtifact(TRCMFile& file) const {
@@ -281,6 +283,8 @@ void TProfile::_loadData(const TRCMFile& file) {
         unlockedPowerUp[n] = readWholeNumber(file, "profile::data::powerUp" + std::to_string(n));
     PlayedOnce = readWholeNumber(file, "profile::data::PlayedOnce");
     ShowedPuzzleTutorial = readWholeNumber(file, "profile::data::ShowedPuzzleTutorial");
+    // A profile written before tips were remembered has no record: it has seen none.
+    tipsShown = levelTips::shownTipsFromText(file.getString("profile::data::tipsShown"));
     holdQuestLevel();
     CountMaxLevelNumber();
 }

@@ -54,6 +54,7 @@ void TProfileManager::mainloop(TEkran& screen) {
         if (gui->clickedItem("DELETE")) goDelete();
         if (gui->clickedItem("RENAME")) goRename();
     } while (!slidAway());
+    forgetPendingInput();
 }
 
 void TProfileManager::updateScreen() {

@@ -40,6 +40,7 @@ int TShowLevels::mainloop(TMapScreen& behind, int level) {
             if (gui->clickedItem("PLAY")) goPlay();
         }
     } while (!slidAway() && !fadedOut());
+    forgetPendingInput();
     return numerLevelu;
 }
 

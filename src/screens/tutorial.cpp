@@ -70,6 +70,7 @@ int TTutorial::mainloop(TEkran& screen, int tip, int browse) {
         if (gui->clickedItem("NEXT")) goNext();
     } while (!slidAway());
     ekran = nullptr;
+    forgetPendingInput();
     return 0;
 }
 

@@ -253,4 +253,22 @@ TEST_P(Draw, ALetterboxedWindowKeepsDesignCoordinates) {
     sqtest::Harness::resizeWindow(1024, 768);
 }
 
+// The bars beside a letterboxed picture stay black, whatever is drawn beyond the design screen.
+TEST_P(Draw, NothingSpillsIntoTheBarsOfAResizedWindow) {
+    sqtest::Harness h;
+    sqtest::Harness::resizeWindow(1280, 720);
+    auto image = sqtest::solidImage(1400, 900, kWhite);
+    for (int blend : {engine::BLEND_ALPHA, engine::BLEND_LIGHT}) {
+        h.runFrames(1, [&] {
+            engine::setBlend(blend);
+            engine::drawImage(image, -100, -60);
+        });
+        // The picture is 960 x 720 from x = 160 of the window.
+        EXPECT_EQ(h.windowPixel(1100, 360), Rgb(255, 255, 255)) << blend;
+        for (auto [x, y] : {std::pair{1130, 360}, {1270, 700}, {150, 360}, {5, 5}})
+            EXPECT_EQ(h.windowPixel(x, y), Rgb(0, 0, 0)) << blend << " at " << x << "," << y;
+    }
+    sqtest::Harness::resizeWindow(1024, 768);
+}
+
 } // namespace

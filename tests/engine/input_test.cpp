@@ -91,6 +91,28 @@ TEST_F(InputTest, ModifierKeysAlsoReportTheirSideNeutralCode) {
     }
 }
 
+// Enter pressed with either Alt key held is the display switch only: no Enter hit, no typed
+// Enter; once Alt is up, Enter is Enter again.
+TEST_F(InputTest, EnterWithAltHeldIsNeverEnterOnItsOwn) {
+    for (int alt : {engine::KEY_LALT, engine::KEY_RALT}) {
+        engine::injectKey(alt, true);
+        engine::injectKey(engine::KEY_ENTER, true);
+        engine::injectKey(engine::KEY_ENTER, false);
+        engine::pollEvents();
+        EXPECT_EQ(engine::keyHit(engine::KEY_ENTER), 0) << alt;
+        EXPECT_EQ(engine::getChar(), 0) << alt;
+        EXPECT_EQ(engine::keyHitWithAlt(engine::KEY_ENTER), 1) << alt;
+        engine::injectKey(alt, false);
+        engine::injectKey(engine::KEY_ENTER, true);
+        engine::pollEvents();
+        EXPECT_EQ(engine::keyHit(engine::KEY_ENTER), 1) << alt;
+        EXPECT_EQ(engine::getChar(), engine::KEY_ENTER) << alt;
+        EXPECT_EQ(engine::keyHitWithAlt(engine::KEY_ENTER), 0) << alt;
+        engine::injectKey(engine::KEY_ENTER, false);
+        engine::pollEvents();
+    }
+}
+
 TEST_F(InputTest, CloseRequestIsClearedWhenReadAndFocusSuspends) {
     engine::injectQuit();
     engine::injectFocus(false);

@@ -362,8 +362,10 @@ TEST_F(PowerUps, TheLevelsThatBringSomethingNewOpenTheirTutorialAndHoldTheReadyC
     BoardText board;
     board.chips = {"1213", "3141"};
     load(board);
-    for (const Case& c : {Case{1, false, {1}}, Case{3, false, {3, 5}}, Case{4, true, {}}, Case{6, false, {4}},
-                          Case{12, true, {9}}, Case{25, false, {7}}}) {
+    // Level 1 entered a second time has nothing new left to tell.
+    for (const Case& c :
+         {Case{1, false, {1, 2}}, Case{3, false, {3, 5}}, Case{4, true, {}}, Case{6, false, {4}},
+          Case{7, false, {9}}, Case{12, true, {}}, Case{25, false, {7}}, Case{1, true, {}}}) {
         tips.clear();
         currentProfile->questLevelId = c.level;
         game->_prepareBegin();

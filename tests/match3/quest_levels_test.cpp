@@ -6,7 +6,9 @@
 #include "level_player.h"
 #include "match3/board_effects.h"
 #include "match3/chip.h"
+#include "match3/main_game.h"
 #include "support/harness.h"
+#include "tip_levels.h"
 
 namespace {
 
@@ -51,6 +53,28 @@ TEST(QuestLevels, EveryLevelStartsWithASwapAndIsWonByTheGreedyPlayer) {
     }
     chipPrototypes.clear();
     boardEffects() = savedEffects;
+    gameDir = savedGameDir;
+}
+
+// Each tip that comes with a level opens over the first level that has what it tells of: the
+// gold cells' tip on level 1, which already has them, and the power-ups' at their levels.
+TEST(QuestLevels, EachTipComesWithTheFirstLevelOfWhatItTellsOf) {
+    sqtest::Harness harness(builtGameWithoutScreen());
+    const std::string savedGameDir = gameDir;
+    gameDir = sqtest::Harness::builtGame() + "/";
+    LoadChips();
+    TMainGame game;
+    game._setupPowerUps();
+    const auto levelAt = [](int n) {
+        return LoadLevel(gameDir + "data/levels/level-" + std::to_string(n) + ".txt");
+    };
+    const auto checks = checkTipLevels(levelAt, questLength, game.PowerUpOn);
+    EXPECT_EQ(checks.size(), 7u);
+    for (const TipLevel& check : checks) {
+        EXPECT_GE(check.firstLevel, 1) << check.feature;
+        EXPECT_TRUE(check.agrees()) << check.feature << ": first at level " << check.firstLevel << ", tip "
+                                    << check.tip << " at level " << check.tipLevel;
+    }
     gameDir = savedGameDir;
 }
 

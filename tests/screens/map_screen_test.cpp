@@ -166,6 +166,47 @@ TEST_F(MapScreenTest, OnlyReachedLevelsOpenTheBrowserWhichPlaysOrGoesBack) {
     EXPECT_TRUE(currentProfile->questLevel);
 }
 
+// At quest level 22 the map scrolls so that level 17 lies under CONTINUE: the point neither
+// shows its bubble under the pointer nor takes the click, which goes on with level 22.
+TEST_F(MapScreenTest, APointUnderTheButtonBarTakesNeitherHoverNorClick) {
+    currentProfile->questLevelId = currentProfile->highestLevel = 22;
+    mapScreen->prepare();
+    const auto [x17, y17] = onScreen(17);
+    const auto [x21, y21] = onScreen(21);
+    const auto button = mapScreen->gui->GetObject("CONTINUE")->dim;
+    ASSERT_TRUE(x17 >= button.x && x17 <= button.x + button.w && y17 >= button.y &&
+                y17 <= button.y + button.h)
+        << "level 17 at " << x17 << ", " << y17;
+    const long start = h.frame();
+    h.at(start + fadedIn).move(x21, y21);
+    const TLevelPoint* overVisible = nullptr;
+    const TLevelPoint* overHidden = mapScreen->GetLevelPointByNumber(1);
+    h.at(start + fadedIn + 1).call([&] { overVisible = mapScreen->overLevel; });
+    h.at(start + fadedIn + 2).move(x17, y17);
+    h.at(start + fadedIn + 3).call([&] { overHidden = mapScreen->overLevel; });
+    h.at(start + fadedIn + 4).click(x17, y17);
+    bool browserOpened = false;
+    h.onFrame([&](long) { browserOpened = browserOpened || showLevels->showPer > 0; });
+    const int result = runMap();
+    ASSERT_NE(overVisible, nullptr);
+    EXPECT_EQ(overVisible->n, 21);
+    EXPECT_EQ(overHidden, nullptr) << "level " << overHidden->n << " under the bar";
+    EXPECT_FALSE(browserOpened);
+    EXPECT_EQ(result, QUEST_AFTER_MAP);
+    EXPECT_EQ(currentProfile->questLevelId, 22);
+}
+
+// Where the frame covers the map, the map does not show; inside its opening it does.
+TEST_F(MapScreenTest, TheMapShowsOnlyThroughTheFramesOpening) {
+    struct Case {
+        float x, y;
+        bool shows;
+    } cases[] = {{512, 384, true},   {30, 30, true},  {512, 700, false}, {5, 300, false},
+                 {1020, 300, false}, {512, 5, false}, {-3, 300, false},  {512, 770, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(mapScreen->showsMapAt(c.x, c.y), c.shows) << c.x << ", " << c.y;
+}
+
 TEST_F(MapScreenTest, BackLeavesTheMapShownAndTheBrowserReturnsNothing) {
     currentProfile->questLevelId = currentProfile->highestLevel = 3;
     mapScreen->prepare();

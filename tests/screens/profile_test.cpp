@@ -78,6 +78,7 @@ TEST_F(ProfileTest, AProfileWithArtifactsPowerUpsAndALevelInProgressComesBackWho
     saved.ShowedPuzzleTutorial = 1;
     saved.unlockedPowerUp = {1, 0, 1, 1};
     saved.artifacts = {3, 7};
+    saved.tipsShown = {2, 9};
     saved.mx = 40.0f;
     ASSERT_TRUE(saved.questLevel);
     // The level in progress differs from its level file.
@@ -89,7 +90,7 @@ TEST_F(ProfileTest, AProfileWithArtifactsPowerUpsAndALevelInProgressComesBackWho
               "\tdata {\n"
               "\t\tname = \"Bob\"\n\t\tlevel = 1\n\t\tstage = 2\n\t\tcash = 1234\n\t\tactScreen = 2\n"
               "\t\thighestLevel = 1\n\t\tmusicN = 3\n\t\tpowerUp0 = 1\n\t\tpowerUp1 = 0\n\t\tpowerUp2 = 1\n"
-              "\t\tpowerUp3 = 1\n\t\tPlayedOnce = 1\n\t\tShowedPuzzleTutorial = 1\n"
+              "\t\tpowerUp3 = 1\n\t\tPlayedOnce = 1\n\t\tShowedPuzzleTutorial = 1\n\t\ttipsShown = \"2 9\"\n"
               "\t}\n\n"
               "\tartifacts {\n\t\ti = 2\n\t\tart1 = 3\n\t\tart2 = 7\n\t}\n\n"
               "}\n\n");
@@ -97,6 +98,7 @@ TEST_F(ProfileTest, AProfileWithArtifactsPowerUpsAndALevelInProgressComesBackWho
     const auto loaded = loadProfile("66-79-66-");
     EXPECT_EQ(loaded->name, "Bob");
     EXPECT_EQ(loaded->questStageId, 2);
+    EXPECT_EQ(loaded->tipsShown, (std::set<int>{2, 9}));
     EXPECT_EQ(loaded->questLevelId, 1);
     EXPECT_EQ(loaded->cash, 1234);
     EXPECT_EQ(loaded->CanContinue(), 2);

@@ -127,12 +127,15 @@ TEST_F(QuestTaleWithoutStory, ANewQuestGoesToTheOpeningStorysDestinationWithoutA
     startNewQuest();
     long storyFrames = 0;
     h.onFrame([&](long) { storyFrames += lastScreen == "StoryScreen" ? 1 : 0; });
-    // The map's tip and level 1's come first; then the options' help browses every tip from the
-    // first.
+    // The map's tip and level 1's two (swapping, gold cells) come first; then the options' help
+    // browses every tip from the first.
     sqtest::closeTheMapTip(script);
     sqtest::continueOnTheMap(script);
-    script.clickElementWhen(
-        "tip 1", [] { return tipUp() && lastScreen == "mainGame"; }, [] { return tutorial->gui; }, "OK");
+    for (int tip : {1, 2})
+        script.clickElementWhen(
+            "tip " + std::to_string(tip),
+            [tip] { return tipUp() && lastScreen == "mainGame" && tutorial->actTip->id == tip; },
+            [] { return tutorial->gui; }, "OK");
     script.clickElementWhen(
         "level 1", levelPlaying, [] { return mainGame->gui; }, "MENU");
     script.clickElementWhen(

@@ -230,6 +230,17 @@ Rgb Harness::pixel(int x, int y) const {
             static_cast<int>(argb & 0xff)};
 }
 
+Rgb Harness::windowPixel(int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(engine::video::window());
+    if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return {};
+    Uint32 value = 0;
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    SDL_memcpy(&value, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return {r, g, b};
+}
+
 void Harness::resizeWindow(int width, int height) {
     SDL_SetWindowSize(engine::video::window(), width, height);
     engine::pollEvents();

@@ -105,6 +105,8 @@ class Harness {
     long frame() const;
     // Reads the frame last presented (or being drawn).
     Rgb pixel(int x, int y) const;
+    // Reads a pixel of the window as last presented, in window pixels, letterbox bars included.
+    static Rgb windowPixel(int x, int y);
     // Writes the current frame as captures/<name>.png under the test program's folder.
     std::string capture(const std::string& name) const;
 

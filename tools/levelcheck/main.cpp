@@ -1,7 +1,8 @@
 // The level checker: loads every quest level with the game's own loader, checks its start board
 // and its shape, plays it headless with the greedy player and with seeded random players through
 // the game screen's own frame, and writes a table (levels.csv) and a chart (levels.png) of the
-// quest's curve; on request it also takes pictures of boards as the player first sees them.
+// quest's curve, lists the first level of each thing a level tip tells of and checks that the tip
+// opens there; on request it also takes pictures of boards as the player first sees them.
 //
 //   levelcheck [--game DIR] [--out DIR] [--levels FIRST-LAST] [--seeds N] [--cap SWAPS]
 //              [--capture showpieces|LEVEL,LEVEL,...]
@@ -28,6 +29,7 @@
 #include "level_table.h"
 #include "match3/chip.h"
 #include "match3/main_game.h"
+#include "tip_levels.h"
 
 namespace {
 
@@ -169,6 +171,21 @@ bool captureBoards(FILE* out, const Options& options) {
     return all;
 }
 
+// The first level of each thing a tip tells of, against the level the tip opens on.
+bool checkTips(FILE* out, const Options& options) {
+    TMainGame game;
+    game._setupPowerUps();
+    bool all = true;
+    const auto levelAt = [](int n) { return loadAndAudit(n).level; };
+    for (const TipLevel& check : checkTipLevels(levelAt, options.last, game.PowerUpOn)) {
+        std::fprintf(out, "%s: first at level %d, tip %d opens at level %d%s\n", check.feature.c_str(),
+                     check.firstLevel, check.tip, check.tipLevel,
+                     check.agrees() ? "" : "  PROBLEM: they differ");
+        all = all && check.agrees();
+    }
+    return all;
+}
+
 bool anyProblem(const std::vector<LevelReport>& reports) {
     return std::any_of(reports.begin(), reports.end(),
                        [](const LevelReport& report) { return !report.problems.empty(); });
@@ -204,7 +221,8 @@ int main(int argc, char** argv) {
                          drawLevelChart(options.out + "/levels.png", reports, options.seeds);
     std::fprintf(out, "%s %s/levels.csv and levels.png\n", written ? "wrote" : "COULD NOT WRITE",
                  options.out.c_str());
+    const bool tipsAgree = checkTips(out, options);
     const bool pictures = options.captures.empty() || captureBoards(out, options);
     std::fclose(out);
-    return anyProblem(reports) || !written || !pictures ? 1 : 0;
+    return anyProblem(reports) || !written || !pictures || !tipsAgree ? 1 : 0;
 }

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "gui/gui.h"
+#include "match3/main_game.h"
+#include "screens/credits.h"
+#include "screens/level_summary.h"
+#include "screens/main_menu.h"
+#include "screens/map_screen.h"
+#include "screens/pop_up.h"
+#include "screens/profile.h"
+#include "screens/profile_manager.h"
+#include "screens/tutorial.h"
+#include "shell/control.h"
+#include "shell/startup.h"
+#include "support/harness.h"
+#include "support/quest_steps.h"
+#include "support/state_script.h"
+
+// A key that one screen ignores is gone when the next screen shows: pressed on a screen or a
+// panel that has no use for it, it never opens the quit question on the menu, never answers it,
+// and never acts anywhere else on the way back.
+namespace {
+
+enum class Key { escape, enter, altEnter };
+
+struct Route {
+    std::string name;
+    std::vector<std::string> flags;
+    // Steps from the start to the screen where the key is pressed; then the key; then the steps
+    // that leave that screen for the menu.
+    std::function<void(sqtest::StateScript&)> reach;
+    std::function<bool()> there;
+    std::function<void(sqtest::StateScript&)> leave;
+};
+
+bool menuReady() {
+    return lastScreen == "mainMenu" && mainMenu->alpha == 1 && mainMenu->dFade == 0 && mainMenu->fade == 0;
+}
+
+void startTheQuest(sqtest::StateScript& script) {
+    script.clickElementWhen(
+        "menu", menuReady, [] { return mainMenu->gui; }, "START");
+}
+
+void leaveTheMapForTheMenu(sqtest::StateScript& script) {
+    script.clickElementWhen(
+        "map to menu", sqtest::mapReady, [] { return mapScreen->gui; }, "MENU");
+}
+
+std::vector<Route> routes() {
+    const std::vector<std::string> quick = {"noLogo.txt", "noStory.txt", "noTutorial.txt"};
+    return {
+        {"players", quick,
+         [](sqtest::StateScript& s) {
+             s.clickElementWhen(
+                 "menu", menuReady, [] { return mainMenu->gui; }, "PLAYER");
+         },
+         [] { return profileManager->showPer == 1 && profileManager->dShowPer == 1; },
+         [](sqtest::StateScript& s) {
+             s.clickElementWhen(
+                 "players OK", [] { return profileManager->showPer == 1; },
+                 [] { return profileManager->gui; }, "OK");
+         }},
+        {"credits", quick,
+         [](sqtest::StateScript& s) {
+             s.clickElementWhen(
+                 "menu", menuReady, [] { return mainMenu->gui; }, "CREDITS");
+         },
+         [] { return lastScreen == "CREDITS" && credits->fade == 0; },
+         [](sqtest::StateScript& s) {
+             s.clickWhen(
+                 "credits", [] { return lastScreen == "CREDITS"; }, 512, 384);
+         }},
+        {"map", quick, startTheQuest, sqtest::mapReady, leaveTheMapForTheMenu},
+        {"map tip",
+         {"noLogo.txt", "noStory.txt"},
+         startTheQuest,
+         [] { return lastScreen == "MapScreen" && tutorial->showPer == 1 && tutorial->dShowPer == 1; },
+         [](sqtest::StateScript& s) {
+             sqtest::closeTheMapTip(s);
+             leaveTheMapForTheMenu(s);
+         }},
+        {"summary",
+         {"noLogo.txt", "noStory.txt", "noTutorial.txt", "cheats.txt"},
+         [](sqtest::StateScript& s) {
+             startTheQuest(s);
+             sqtest::continueOnTheMap(s);
+             s.when(
+                 "level 1",
+                 [] { return lastScreen == "mainGame" && mainGame->state == TMainGame::STATE_NORMAL; },
+                 [] {
+                     engine::injectKey('W', true);
+                     engine::injectKey('W', false);
+                 });
+         },
+         [] { return levelSummary->showPer == 1; },
+         [](sqtest::StateScript& s) {
+             s.clickElementWhen(
+                 "summary OK", [] { return levelSummary->showPer == 1; }, [] { return levelSummary->gui; },
+                 "OK");
+             leaveTheMapForTheMenu(s);
+         }},
+    };
+}
+
+void press(sqtest::Harness& h, Key key) {
+    const long now = h.frame();
+    switch (key) {
+    case Key::escape:
+        h.at(now + 1).key(engine::KEY_ESCAPE);
+        break;
+    case Key::enter:
+        h.at(now + 1).key(engine::KEY_ENTER);
+        break;
+    case Key::altEnter:
+        h.at(now + 1).keyDown(engine::KEY_LALT);
+        h.at(now + 2).key(engine::KEY_ENTER);
+        h.at(now + 4).keyUp(engine::KEY_LALT);
+        break;
+    }
+}
+
+const char* keyName(Key key) {
+    return key == Key::escape ? "Escape" : key == Key::enter ? "Enter" : "Alt+Enter";
+}
+
+class LeftoverKeys : public ::testing::TestWithParam<std::tuple<int, Key>> {};
+
+TEST_P(LeftoverKeys, AreGoneWhenTheMenuShowsAgain) {
+    const Route route = routes()[static_cast<size_t>(std::get<0>(GetParam()))];
+    const Key key = std::get<1>(GetParam());
+    SCOPED_TRACE(route.name + " x " + keyName(key));
+    sqtest::Harness::Options options;
+    options.flagFiles = route.flags;
+    sqtest::Harness h(options);
+    sqtest::StateScript script(h);
+    bool pastTheKey = false, questionShown = false;
+    h.onFrame([&](long) {
+        if (pastTheKey && popUp->showPer > 0) questionShown = true;
+    });
+    route.reach(script);
+    long pressedAt = 0;
+    script.when("the screen", route.there, [&] {
+        pressedAt = h.frame();
+        press(h, key);
+    });
+    // The key has been delivered and ignored there; the screen is left as a player would.
+    script.when(
+        "key ignored", [&] { return h.frame() > pressedAt + 8; }, [&] { pastTheKey = true; });
+    route.leave(script);
+    long menuAt = 0;
+    script.when("the menu again", menuReady, [&] { menuAt = h.frame(); });
+    bool stayed = false;
+    script.when(
+        "a second on the menu", [&] { return h.frame() > menuAt + 60; },
+        [&] {
+            stayed = menuReady();
+            engine::endProgram();
+        });
+    EXPECT_TRUE(h.run([] {
+        shell::startUp();
+        Control::mainloop();
+    }));
+    ASSERT_TRUE(script.finished()) << script.waitingFor();
+    EXPECT_FALSE(questionShown) << "a question opened after the key";
+    EXPECT_TRUE(stayed) << "the menu did something with the key";
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreensAndKeys, LeftoverKeys,
+                         ::testing::Combine(::testing::Range(0, 5),
+                                            ::testing::Values(Key::escape, Key::enter, Key::altEnter)));
+
+} // namespace
