@@ -62,9 +62,6 @@ class FrontDoor : public ::testing::Test {
         script.clickElementWhen(name, std::move(condition), std::move(gui), id);
     }
 
-    static bool menuReady() {
-        return lastScreen == "mainMenu" && mainMenu->alpha == 1 && mainMenu->dFade == 0;
-    }
     static bool popUpShown() { return popUp->showPer == 1 && popUp->dShowPer == 1; }
 
     std::string profileFile() const {
@@ -84,7 +81,7 @@ class FrontDoor : public ::testing::Test {
     // From the menu through the map onto level 1.
     void startLevelOne() {
         clickWhen(
-            "menu", menuReady, [] { return mainMenu->gui; }, "START");
+            "menu", sqtest::menuReady, [] { return mainMenu->gui; }, "START");
         sqtest::continueOnTheMap(script, "map before level 1");
     }
 
@@ -101,11 +98,7 @@ class FrontDoor : public ::testing::Test {
         EXPECT_EQ(chipIds(*onDisk), chipIds(*level2)) << "the next level waits at its start";
 
         sqtest::StateScript again(h);
-        again.clickElementWhen(
-            "menu after the restart", menuReady, [] { return mainMenu->gui; }, "START");
-        again.clickElementWhen(
-            "continue panel", [] { return continueQuest->showPer == 1; }, [] { return continueQuest->gui; },
-            "RESUME");
+        sqtest::resumeTheQuest(again, "menu after the restart");
         int levelOnTheMap = -1, cashOnTheMap = -1;
         again.when("the map", sqtest::mapReady, [&] {
             levelOnTheMap = currentProfile->questLevelId;
@@ -144,17 +137,17 @@ TEST_F(FrontDoor, TheFirstStartSavesTheStartProfileBeforeTheFirstMenuFrame) {
 
 TEST_F(FrontDoor, QuitAnsweredNoKeepsTheMenuAndYesSavesAndEnds) {
     clickWhen(
-        "menu", menuReady, [] { return mainMenu->gui; }, "EXIT");
+        "menu", sqtest::menuReady, [] { return mainMenu->gui; }, "EXIT");
     script.when("question", popUpShown, [&] { h.at(h.frame() + 1).key(engine::KEY_ESCAPE); });
     bool stillInMenu = false;
     script.when(
-        "back in the menu", [] { return popUp->showPer == 0 && menuReady(); },
+        "back in the menu", [] { return popUp->showPer == 0 && sqtest::menuReady(); },
         [&] {
             stillInMenu = lastScreen == "mainMenu" && mainMenu->fade == 0;
             currentProfile->cash = 777;
         });
     clickWhen(
-        "menu again", menuReady, [] { return mainMenu->gui; }, "EXIT");
+        "menu again", sqtest::menuReady, [] { return mainMenu->gui; }, "EXIT");
     clickWhen(
         "question again", popUpShown, [] { return popUp->gui; }, "OK");
     EXPECT_TRUE(runGame());
@@ -164,7 +157,7 @@ TEST_F(FrontDoor, QuitAnsweredNoKeepsTheMenuAndYesSavesAndEnds) {
 }
 
 TEST_F(FrontDoor, TheContinuePanelStaysAfterANoAndGoesBackToTheMenuOnlyOnceSlidAway) {
-    script.when("menu", menuReady, [&] {
+    script.when("menu", sqtest::menuReady, [&] {
         currentProfile->actScreen = SCREEN_GAME;
         const auto [x, y] = sqtest::elementCentre(mainMenu->gui, "START");
         h.at(h.frame() + 1).click(x, y);
@@ -186,7 +179,7 @@ TEST_F(FrontDoor, TheContinuePanelStaysAfterANoAndGoesBackToTheMenuOnlyOnceSlidA
         "sliding away", [] { return continueQuest->dShowPer == 0 && continueQuest->showPer > 0; },
         [&] { menuWaited = lastScreen == "mainMenu" && mainMenu->dFade == 0; });
     script.when(
-        "menu again", [] { return continueQuest->showPer == 0 && menuReady(); },
+        "menu again", [] { return continueQuest->showPer == 0 && sqtest::menuReady(); },
         [] { engine::endProgram(); });
     EXPECT_TRUE(runGame());
     EXPECT_TRUE(script.finished()) << script.waitingFor();
@@ -201,7 +194,7 @@ TEST_F(FrontDoor, TheContinuePanelStaysAfterANoAndGoesBackToTheMenuOnlyOnceSlidA
 // player and cash.
 TEST_F(FrontDoor, AWholeRunFromTheFirstStartToTheNextLevelAndBackAfterARestart) {
     clickWhen(
-        "menu", menuReady, [] { return mainMenu->gui; }, "START");
+        "menu", sqtest::menuReady, [] { return mainMenu->gui; }, "START");
     sqtest::continueOnTheMap(script, "map before level 1");
     script.when(
         "level 1", [] { return lastScreen == "mainGame" && mainGame->state == TMainGame::STATE_NORMAL; },
@@ -237,7 +230,7 @@ TEST_F(FrontDoor, AWholeRunFromTheFirstStartToTheNextLevelAndBackAfterARestart) 
     clickWhen(
         "options", [] { return options->showPer == 1; }, [] { return options->gui; }, "MENU");
     clickWhen(
-        "menu after the level", menuReady, [] { return mainMenu->gui; }, "EXIT");
+        "menu after the level", sqtest::menuReady, [] { return mainMenu->gui; }, "EXIT");
     clickWhen(
         "quit question", popUpShown, [] { return popUp->gui; }, "OK");
     EXPECT_TRUE(runGame());
@@ -252,7 +245,7 @@ TEST_F(FrontDoor, AWholeRunFromTheFirstStartToTheNextLevelAndBackAfterARestart) 
     sqtest::StateScript again(h);
     std::string greeting;
     int cash = -1;
-    again.when("menu after the restart", menuReady, [&] {
+    again.when("menu after the restart", sqtest::menuReady, [&] {
         greeting = mainMenu->txtProfileText;
         cash = currentProfile->cash;
         engine::endProgram();
@@ -265,7 +258,7 @@ TEST_F(FrontDoor, AWholeRunFromTheFirstStartToTheNextLevelAndBackAfterARestart) 
 // The MENU button opens the options screen over the level, which stands still meanwhile.
 TEST_F(FrontDoor, TheMenuButtonOpensTheOptionsOverAPausedLevel) {
     clickWhen(
-        "menu", menuReady, [] { return mainMenu->gui; }, "START");
+        "menu", sqtest::menuReady, [] { return mainMenu->gui; }, "START");
     sqtest::continueOnTheMap(script);
     int secondsAtOpen = -1, secondsLater = -1;
     clickWhen(

@@ -24,10 +24,6 @@
 // after a restart; while a tip is open the hint waits.
 namespace {
 
-bool menuReady() {
-    return lastScreen == "mainMenu" && mainMenu->alpha == 1 && mainMenu->dFade == 0;
-}
-
 bool tipUp() {
     return tutorial->showPer == 1 && tutorial->dShowPer == 1;
 }
@@ -63,7 +59,7 @@ TEST(TipsOnce, ALevelsTipsOpenOnceAPlayerAlsoAfterARestartAndTheHintWaitsMeanwhi
     });
     sqtest::StateScript script(h);
     script.clickElementWhen(
-        "menu", menuReady, [] { return mainMenu->gui; }, "START");
+        "menu", sqtest::menuReady, [] { return mainMenu->gui; }, "START");
     sqtest::closeTheMapTip(script);
     sqtest::continueOnTheMap(script);
     long firstUpAt = 0;
@@ -90,11 +86,7 @@ TEST(TipsOnce, ALevelsTipsOpenOnceAPlayerAlsoAfterARestartAndTheHintWaitsMeanwhi
 
     opened.clear();
     sqtest::StateScript again(h);
-    again.clickElementWhen(
-        "menu after the restart", menuReady, [] { return mainMenu->gui; }, "START");
-    again.clickElementWhen(
-        "continue panel", [] { return continueQuest->showPer == 1; }, [] { return continueQuest->gui; },
-        "RESUME");
+    sqtest::resumeTheQuest(again, "menu after the restart");
     long playingAt = 0;
     again.when("level 1 again", levelOneReady, [&] { playingAt = h.frame(); });
     again.when(

@@ -2,11 +2,25 @@
 
 #include "core/globals.h"
 #include "gui/gui.h"
+#include "screens/continue_quest.h"
+#include "screens/main_menu.h"
 #include "screens/map_screen.h"
 #include "screens/tutorial.h"
 #include "shell/control.h"
 
 namespace sqtest {
+
+bool menuReady() {
+    return lastScreen == "mainMenu" && mainMenu->alpha == 1 && mainMenu->dFade == 0;
+}
+
+void resumeTheQuest(StateScript& script, const std::string& name) {
+    script.clickElementWhen(
+        name, menuReady, [] { return mainMenu->gui; }, "START");
+    script.clickElementWhen(
+        "continue panel", [] { return continueQuest->showPer == 1; }, [] { return continueQuest->gui; },
+        "RESUME");
+}
 
 bool mapReady() {
     return lastScreen == "MapScreen" && mapScreen->fade == 0 && mapScreen->dFade == 0 &&

@@ -6,8 +6,14 @@
 // pass through them on the way to what they test.
 namespace sqtest {
 
+// The main menu has faded in and takes clicks.
+bool menuReady();
+
 // The map has faded in and no tip is over it.
 bool mapReady();
+
+// A player with a quest under way: START on the menu, then RESUME on the continue panel.
+void resumeTheQuest(StateScript& script, const std::string& name = "menu");
 
 // A new player's first visit of the map shows its tip: once it is up, OK.
 void closeTheMapTip(StateScript& script);
