@@ -124,7 +124,6 @@ std::shared_ptr<TMainGame> startGame(LevelPtr (*makeLevel)()) {
     frameDelta = 1.0f;
     makeChipKinds();
     auto game = std::make_shared<TMainGame>();
-    mainGame = game;
     game->SetData(makeLevel(), nullptr);
     return game;
 }
@@ -143,7 +142,6 @@ void BM_NormalUpdateAtRest(benchmark::State& state) {
         busyFrames += game->nothingHappens == 0;
     }
     if (busyFrames > 0) state.SkipWithError("the board left its rest");
-    mainGame = nullptr;
 }
 BENCHMARK(BM_NormalUpdateAtRest);
 
@@ -159,7 +157,6 @@ void BM_NormalUpdateHeavyCascade(benchmark::State& state) {
         frame(*game);
     }
     if (game->state != TMainGame::STATE_NORMAL) state.SkipWithError("the board came to rest and was won");
-    mainGame = nullptr;
 }
 BENCHMARK(BM_NormalUpdateHeavyCascade);
 
@@ -172,7 +169,6 @@ void BM_FindHintNoMove(benchmark::State& state) {
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(game->FindHint());
-    mainGame = nullptr;
 }
 BENCHMARK(BM_FindHintNoMove);
 
@@ -194,7 +190,6 @@ std::shared_ptr<TMainGame> openGameScreen(benchmark::State& state) {
     currentProfile = std::make_shared<TProfile>();
     currentProfile->questLevelId = 5;
     auto game = std::make_shared<TMainGame>();
-    mainGame = game;
     // What the loading screen loads for it: the game's chip kinds and cell pictures, captions,
     // particles, then the screen's own panel, fonts and GUI.
     LoadChips();
@@ -221,7 +216,6 @@ void wholeFrame(TMainGame& game) {
 void closeGameScreen() {
     bombList.clear();
     ClearParticles();
-    mainGame = nullptr;
     currentProfile = nullptr;
     frameTimer = nullptr;
 }
@@ -244,7 +238,7 @@ BENCHMARK(BM_WholeFrameAtRest)->Unit(benchmark::kMillisecond);
 void launchBombs(TMainGame& game) {
     CreateTileBomb(game.level->tileAt(4, 4));
     for (int i = 1; i <= 10; ++i)
-        CreateChipBomb(i * 150);
+        CreateChipBomb(*game.level, i * 150);
 }
 
 // The heavy frame: the board bomb spins in for 100 frames and hits the whole board while the

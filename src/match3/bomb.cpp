@@ -8,8 +8,8 @@
 #include "engine/maths.h"
 #include "engine/random.h"
 #include "match3/board_effects.h"
+#include "match3/board_rules.h"
 #include "match3/level.h"
-#include "match3/main_game.h"
 
 engine::List<TBomb> bombList;
 engine::ImagePtr explosiveImage;
@@ -82,16 +82,15 @@ void TBomb::Destroy() {
         // The target may have fallen since launch: the blast follows it to its cell now. A chip
         // already gone from the board leaves its link on the cell it last sat on.
         if (dChip->tile) dChip->tile->BombMeSmall();
-    } else if (tile && mainGame) {
-        mainGame->BombBig(tile->r, tile->c);
+    } else if (BoardRules* board = tile ? tile->rules() : nullptr) {
+        board->BombBig(tile->r, tile->c);
     }
     bombList.remove(shared_from_this());
     playBoardSound("bomb");
 }
 
-bool TBomb::GetRandomChip() {
-    if (!mainGame || !mainGame->level) return false;
-    auto chips = mainGame->level->GetAllChipsList();
+bool TBomb::GetRandomChip(const TLevel& level) {
+    auto chips = level.GetAllChipsList();
     std::erase_if(chips, [](const ChipPtr& chip) { return isChipAtBomb(*chip) != 0; });
     if (chips.empty()) return false;
     dChip = chips[static_cast<size_t>(engine::randInt(0, static_cast<int>(chips.size()) - 1))];
@@ -106,9 +105,9 @@ int TBomb::isChipAtBomb(const TChip& chip) {
     return found;
 }
 
-void CreateChipBomb(int delay) {
+void CreateChipBomb(const TLevel& level, int delay) {
     auto bomb = std::make_shared<TBomb>();
-    if (!bomb->GetRandomChip()) return;
+    if (!bomb->GetRandomChip(level)) return;
     bomb->time = engine::millisecs() + delay;
     bomb->x2 = static_cast<float>(bomb->dChip->tile->drawX);
     bomb->y2 = static_cast<float>(bomb->dChip->tile->drawY);

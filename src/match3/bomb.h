@@ -5,6 +5,7 @@
 #include "engine/list.h"
 #include "match3/chip.h"
 
+class TLevel;
 class TTile;
 class TBomb;
 
@@ -36,8 +37,8 @@ class TBomb : public std::enable_shared_from_this<TBomb> {
     void update();
     void generateSpecParticles();
     void Destroy();
-    // Picks a chip of the board no other bomb aims at; returns false if there is none.
-    bool GetRandomChip();
+    // Picks a chip of the level no other bomb aims at; returns false if there is none.
+    bool GetRandomChip(const TLevel& level);
     static int isChipAtBomb(const TChip& chip);
 
   private:
@@ -50,6 +51,7 @@ extern engine::List<TBomb> bombList;
 extern engine::ImagePtr explosiveImage;
 
 void CreateTileBomb(TTile* tile);
-void CreateChipBomb(int delay);
+// A chip bomb aimed at a chip of the level, launched after delay ms.
+void CreateChipBomb(const TLevel& level, int delay);
 // Moves every bomb one frame, then draws them all.
 void UpdateDrawBombs();

@@ -13,9 +13,9 @@
 #include "engine/maths.h"
 #include "engine/random.h"
 #include "match3/board_effects.h"
+#include "match3/board_rules.h"
 #include "match3/level.h"
 #include "match3/m3_pair.h"
-#include "match3/main_game.h"
 #include "match3/tile.h"
 
 std::vector<ChipPtr> chipPrototypes;
@@ -160,11 +160,11 @@ void TChip::KILL() {
 }
 
 void TChip::BombTile() {
-    if (mainGame && tile) mainGame->Bomb(tile);
+    if (BoardRules* board = tile ? tile->rules() : nullptr) board->Bomb(tile);
 }
 
 void TChip::LightTile() {
-    if (mainGame && tile) mainGame->Lightning(tile);
+    if (BoardRules* board = tile ? tile->rules() : nullptr) board->Lightning(tile);
 }
 
 void TChip::CountPosition() {
@@ -326,7 +326,8 @@ void TChip::update() {
 }
 
 bool TChip::isPicked() const {
-    return mainGame && tile && mainGame->picked == tile;
+    const BoardRules* board = tile ? tile->rules() : nullptr;
+    return board && board->picked == tile;
 }
 
 void TChip::draw() {
@@ -336,7 +337,7 @@ void TChip::draw() {
         return;
     }
     const bool picked = isPicked();
-    const double wobble = picked ? engine::sinDeg(mainGame->pickPer * 90) : 0;
+    const double wobble = picked ? engine::sinDeg(tile->rules()->pickPer * 90) : 0;
     engine::setColor(255, 255, 255);
     engine::setBlend(engine::BLEND_ALPHA);
     engine::setRotation(picked ? 15 * wobble : 0);

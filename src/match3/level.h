@@ -9,6 +9,7 @@
 #include "match3/chip.h"
 #include "match3/tile.h"
 
+class BoardRules;
 class TRCMFile;
 class TLevel;
 
@@ -42,6 +43,8 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
     int g = 0, m = 0, s = 0;
     int score = 0;
     int tilesAtStart = 0;
+    // The rules playing the level, linked by them while they do; null while no board plays it.
+    BoardRules* rules = nullptr;
 
     // True when at least one cell is part of the field; a board without one cannot be played.
     bool hasCells() const;

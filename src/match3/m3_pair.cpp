@@ -5,8 +5,8 @@
 #include "core/globals.h"
 #include "engine/maths.h"
 #include "match3/board_effects.h"
+#include "match3/board_rules.h"
 #include "match3/chip.h"
-#include "match3/main_game.h"
 #include "match3/tile.h"
 
 void TM3Pair::update() {
@@ -58,21 +58,21 @@ void TM3Pair::CountVectors() {
 void TM3Pair::MatchByPowerUp() {
     Destroy();
     for (const auto& chip : {chip1, chip2})
-        if (chip->isPowerUp()) game->FirePowerUp(chip->id, chip->tile);
+        if (chip->isPowerUp()) board->FirePowerUp(chip->id, chip->tile);
 }
 
 namespace {
 
 // Turns the moved chip heading a line of four or more into a power-up chip and keeps it out
 // of the cleared chips.
-void makePowerUpOfLongLine(TMainGame& game, const std::vector<TChip*>& line, const TM3Pair& swap,
+void makePowerUpOfLongLine(BoardRules& board, const std::vector<TChip*>& line, const TM3Pair& swap,
                            std::vector<TChip*>& cleared) {
     if (line.size() <= 3) return;
     auto moved = std::find_if(line.begin(), line.end(), [&](TChip* chip) {
         return chip == swap.chip1.get() || chip == swap.chip2.get();
     });
     if (moved == line.end()) return;
-    game.PutPowerUp((*moved)->tile, static_cast<int>(line.size()));
+    board.PutPowerUp((*moved)->tile, static_cast<int>(line.size()));
     cleared.erase(std::remove(cleared.begin(), cleared.end(), *moved), cleared.end());
 }
 
@@ -88,8 +88,8 @@ void TM3Pair::CheckMatch() {
         return;
     }
     byloCheck = 1;
-    const std::vector<TChip*> first = game->CheckMatch(chip1->tile);
-    const std::vector<TChip*> second = game->CheckMatch(chip2->tile);
+    const std::vector<TChip*> first = board->CheckMatch(chip1->tile);
+    const std::vector<TChip*> second = board->CheckMatch(chip2->tile);
     if (first.size() <= 2 && second.size() <= 2) {
         Reverse();
         playBoardSound("no");
@@ -100,14 +100,14 @@ void TM3Pair::CheckMatch() {
     if (second.size() > 2)
         for (TChip* chip : second)
             if (std::find(cleared.begin(), cleared.end(), chip) == cleared.end()) cleared.push_back(chip);
-    makePowerUpOfLongLine(*game, first, *this, cleared);
-    makePowerUpOfLongLine(*game, second, *this, cleared);
-    game->MatchChips(cleared);
+    makePowerUpOfLongLine(*board, first, *this, cleared);
+    makePowerUpOfLongLine(*board, second, *this, cleared);
+    board->MatchChips(cleared);
     Destroy();
 }
 
 void TM3Pair::Destroy() {
     chip1->pair = nullptr;
     chip2->pair = nullptr;
-    game->pairsList.remove(shared_from_this());
+    board->swapEnded(*this);
 }

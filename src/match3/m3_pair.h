@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+class BoardRules;
 class TChip;
-class TMainGame;
 
 // One swap of two neighbouring chips in progress: both glide to the other's cell over 20
 // frames; on arrival the cells are tested for lines, and without a line the chips glide back.
@@ -13,8 +13,8 @@ class TM3Pair : public std::enable_shared_from_this<TM3Pair> {
     int vx2 = 0, vy2 = 0;
     float p = 0;
     int byloCheck = 0;
-    // The game screen whose pair list holds this swap.
-    TMainGame* game = nullptr;
+    // The rules whose swaps in progress hold this swap.
+    BoardRules* board = nullptr;
 
     void update();
     void Swap();

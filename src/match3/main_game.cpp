@@ -24,8 +24,14 @@ constexpr int keyF2 = 113;
 
 } // namespace
 
+TMainGame::~TMainGame() {
+    if (level && level->rules == this) level->rules = nullptr;
+}
+
 void TMainGame::SetData(const LevelPtr& newLevel, std::shared_ptr<BoardPlayer> newPlayer) {
+    if (level && level->rules == this) level->rules = nullptr;
     level = newLevel;
+    if (level) level->rules = this;
     player = std::move(newPlayer);
     // The hovered and picked cells, the hints and the swaps belong to the board being replaced.
     over = nullptr;
@@ -192,7 +198,7 @@ void TMainGame::SwapTiles(TTile* a, TTile* b) {
     if (!a || !b || !a->chip || !b->chip) return;
     if (!a->chip->isFree() || !b->chip->isFree() || !a->chip->CanMove() || !b->chip->CanMove()) return;
     auto swap = std::make_shared<TM3Pair>();
-    swap->game = this;
+    swap->board = this;
     swap->chip1 = a->chip;
     swap->chip2 = b->chip;
     playBoardSound("moveUp");
@@ -209,6 +215,10 @@ void TMainGame::_updatePairs() {
     // at rest, so no win or no-move check happens in the middle of it.
     if (!pairsList.empty()) nothingHappens = 0;
     pairsList.forEach([](const std::shared_ptr<TM3Pair>& swap) { swap->update(); });
+}
+
+void TMainGame::swapEnded(TM3Pair& swap) {
+    pairsList.remove(swap.shared_from_this());
 }
 
 void TMainGame::_updatePicked() {

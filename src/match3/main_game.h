@@ -11,6 +11,7 @@
 #include "engine/image.h"
 #include "engine/list.h"
 #include "match3/board_player.h"
+#include "match3/board_rules.h"
 #include "match3/hint.h"
 #include "match3/level.h"
 #include "match3/m3_pair.h"
@@ -19,7 +20,7 @@
 // The match-3 game screen: the board of the current level, its panel and its rules. The board
 // is updated every frame with no turns: several swaps may glide at once while other chips fall,
 // appear and are cleared, and every chip that comes to rest is tested for lines.
-class TMainGame : public TEkran {
+class TMainGame : public TEkran, public BoardRules {
   public:
     enum State { STATE_NORMAL = 0, STATE_BEGIN = 1, STATE_WIN = 2 };
 
@@ -40,9 +41,6 @@ class TMainGame : public TEkran {
     // crash or power loss at the summary takes the win away. Connected by the shell.
     std::function<void(TMainGame& game)> saveWin;
     int state = STATE_NORMAL;
-    // Cells of the level's grid; the level owns them.
-    TTile* over = nullptr;
-    TTile* picked = nullptr;
     engine::List<TM3Pair> pairsList;
     int tilesCount = 0;
     // 0 normal play; 1 the row power-up and 2 the chip-kind power-up wait for a cell to be
@@ -59,7 +57,7 @@ class TMainGame : public TEkran {
     float stA = 0, dStA = 0;
     int hx = 0, hy = 0;
     int holded = 0;
-    float pickPer = 0, dPickPer = 0;
+    float dPickPer = 0;
     int tilesFree = 0;
     int gemsFree = 0;
     int nothingHappens = 0;
@@ -73,6 +71,11 @@ class TMainGame : public TEkran {
     std::string txtLevel;
     int timeCash = 0, timeTile = 0, timeTime = 0, timeCounter = 0;
     float perCash = 0, perTile = 0, perTime = 0, perCounter = 0;
+
+    TMainGame() = default;
+    TMainGame(const TMainGame&) = delete;
+    TMainGame& operator=(const TMainGame&) = delete;
+    ~TMainGame() override;
 
     void setup() override;
     void draw() override;
@@ -130,16 +133,17 @@ class TMainGame : public TEkran {
     void BombTile(int r, int c, int delay, int spec);
     void LightTile(int r, int c, int delay, int spec);
     void BombTileLine(int r, int c, int delay);
-    void Lightning(TTile* cell);
-    void Bomb(TTile* cell);
+    void Lightning(TTile* cell) override;
+    void Bomb(TTile* cell) override;
     // The end of the board bomb: every cell within 50 rows and columns, later the farther it lies
     // diagonally; these hits leave gold cells gold.
-    void BombBig(int r, int c);
+    void BombBig(int r, int c) override;
     // The line power-up: the whole row, spreading out from the cell by one cell per 50 ms.
     void BombLine(TTile* cell);
-    void FirePowerUp(int id, TTile* cell);
+    void FirePowerUp(int id, TTile* cell) override;
+    void swapEnded(TM3Pair& swap) override;
     void FallChip(TTile* cell);
-    void MatchChips(const std::vector<TChip*>& chips);
+    void MatchChips(const std::vector<TChip*>& chips) override;
     int isTileEmpty(int r, int c) const;
     int isNotTileEmpty(int r, int c) const { return !isTileEmpty(r, c); }
     int isTileInnerFrame_LeftUp(int r, int c) const;
@@ -152,9 +156,9 @@ class TMainGame : public TEkran {
     void _CheckMatchLeft(const TTile* cell, std::vector<TChip*>& line) const;
     void _CheckMatchRight(const TTile* cell, std::vector<TChip*>& line) const;
     // The chips in lines of three or more through the cell. The list is reused by the next call.
-    std::vector<TChip*>& CheckMatch(const TTile* cell);
-    void CheckMatchSpec(TTile* cell);
-    void PutPowerUp(TTile* cell, int count);
+    std::vector<TChip*>& CheckMatch(const TTile* cell) override;
+    void CheckMatchSpec(TTile* cell) override;
+    void PutPowerUp(TTile* cell, int count) override;
     void PickTile(TTile* cell);
     static int TilesAreNeighbors(const TTile* a, const TTile* b);
     void SwapTiles(TTile* a, TTile* b);

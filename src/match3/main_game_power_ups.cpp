@@ -93,9 +93,9 @@ void TMainGame::_updatePowerUp() {
 void TMainGame::clickPowerUp(TPowerUp& button) {
     if (sound) sound->click();
     const auto n = static_cast<size_t>(button.n);
-    if (button.isLocked()) {
+    if (button.isLocked(player.get())) {
         if (!player || playerCash() < powerUpUnlockCost[n]) return refuseForCash(button);
-        button.unlockMe();
+        button.unlockMe(*player);
         playBoardSound("unlockPowerUp");
         payCash(powerUpUnlockCost[n]);
         return;
@@ -143,8 +143,8 @@ void TMainGame::usePowerUp_DeleteChipType() {
 }
 
 void TMainGame::usePowerUp_DeleteRandom() {
-    for (int i = 1; i <= chipBombCount; ++i)
-        CreateChipBomb(i * 150);
+    for (int i = 1; level && i <= chipBombCount; ++i)
+        CreateChipBomb(*level, i * 150);
     gameMode = 3;
     playBoardSound("powerUpUse");
 }
@@ -207,8 +207,8 @@ void TMainGame::DeleteAllChipsByType(const TChip& chip) {
 
 void TMainGame::_drawPowerUps() {
     for (auto& button : powerUp)
-        if (button) button->draw();
+        if (button) button->draw(player.get(), gameMode - 1);
     for (auto& button : powerUp)
-        if (button) button->drawPopUp();
+        if (button) button->drawPopUp(player.get(), miniPopUp, font4);
     engine::setPlainDrawing();
 }

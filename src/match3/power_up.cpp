@@ -4,8 +4,9 @@
 
 #include "core/game_file.h"
 #include "core/globals.h"
+#include "datafile/text_style.h"
 #include "engine/draw.h"
-#include "match3/main_game.h"
+#include "match3/board_player.h"
 
 std::array<int, 4> powerUpUnlockCost{};
 std::array<int, 4> powerUpUseCost{};
@@ -18,11 +19,6 @@ namespace {
 constexpr int buttonLeft[4] = {97, 314, 536, 755};
 // Where each button's stand sits relative to the button's top-left corner.
 constexpr int coverOffset[4][2] = {{-24, 121}, {-17, 104}, {-3, 126}, {-6, 117}};
-
-// The player of the game screen the buttons belong to.
-BoardPlayer* gamePlayer() {
-    return mainGame ? mainGame->player.get() : nullptr;
-}
 
 void drawGlow(const engine::ImagePtr& image, float x, float y, float alpha) {
     engine::setBlend(engine::BLEND_LIGHT);
@@ -45,19 +41,17 @@ PowerUpPtr CreatePowerUp(int n, const std::string& txtUnlock, const std::string&
     return button;
 }
 
-void TPowerUp::unlockMe() {
-    if (BoardPlayer* player = gamePlayer()) player->unlockedPowerUp[static_cast<size_t>(n)] = 1;
+void TPowerUp::unlockMe(BoardPlayer& player) {
+    player.unlockedPowerUp[static_cast<size_t>(n)] = 1;
 }
 
-int TPowerUp::isLocked() const {
-    const BoardPlayer* player = gamePlayer();
+int TPowerUp::isLocked(const BoardPlayer* player) const {
     return !player || player->unlockedPowerUp[static_cast<size_t>(n)] == 0 ? 1 : 0;
 }
 
-int TPowerUp::getMyNumber() const {
-    if (!mainGame) return 0;
-    for (size_t i = 0; i < mainGame->powerUp.size(); ++i)
-        if (mainGame->powerUp[i].get() == this) return static_cast<int>(i);
+int TPowerUp::getMyNumber(const std::array<PowerUpPtr, 4>& row) const {
+    for (size_t i = 0; i < row.size(); ++i)
+        if (row[i].get() == this) return static_cast<int>(i);
     return 0;
 }
 
@@ -71,19 +65,19 @@ void TPowerUp::update() {
         overA = std::max(dOverA, overA - 0.05f * frameDelta);
 }
 
-void TPowerUp::draw() {
+void TPowerUp::draw(const BoardPlayer* player, int armedNumber) {
     if (!visible) return;
     engine::setPlainDrawing();
     engine::drawImage(powerUpCoverImage, x + coverOffset[n][0], y + coverOffset[n][1]);
     engine::drawImage(img, x, y);
     const TDim& lock = powerUpLockPos[static_cast<size_t>(n)];
-    if (isLocked()) {
+    if (isLocked(player)) {
         engine::drawImage(lockImage, lock.x, lock.y);
         if (overA != 0) drawGlow(lockImage, lock.x, lock.y, 0.3f * overA);
     } else if (overA != 0) {
         drawGlow(img, x, y, 0.3f * overA);
     }
-    if (mainGame && mainGame->gameMode - 1 == getMyNumber()) drawMeActive();
+    if (armedNumber == n) drawMeActive();
 }
 
 void TPowerUp::drawMeActive() {
@@ -95,15 +89,16 @@ void TPowerUp::drawMeActive() {
     drawGlow(img, x, y, activeA * 0.5f);
 }
 
-void TPowerUp::drawPopUp() {
-    if (!showPopUp || !mainGame) return;
-    const engine::ImagePtr& popUp = mainGame->miniPopUp;
-    const int popUpWidth = engine::imageWidth(popUp);
+void TPowerUp::drawPopUp(const BoardPlayer* player, const engine::ImagePtr& backdrop,
+                         const engine::FontPtr& font) {
+    if (!showPopUp) return;
+    const int popUpWidth = engine::imageWidth(backdrop);
     const int px = std::max(0, x - popUpWidth / 2 + width() / 2);
-    engine::drawImage(popUp, px, y - 60);
-    engine::setFont(mainGame->font4);
-    const std::string& text = isLocked() ? txtUnlock : txtUse;
+    engine::drawImage(backdrop, px, y - 60);
+    engine::setFont(font);
+    const std::string& text = isLocked(player) ? txtUnlock : txtUse;
     const int textX = px + popUpWidth / 2 - engine::textWidth(text) / 2 + 5;
-    mainGame->_drawMyText(text, textX, y - 30, 255, 255, 255);
+    engine::setAlpha(1);
+    drawOutlinedText(text, textX, y - 30, StyleColor{255, 255, 255});
     engine::setColor(255, 255, 255);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/font.h"
 #include "engine/image.h"
 #include "gui/records.h"
 
@@ -11,6 +12,11 @@
 // is offered from its level on, is unlocked once per profile for cash and then costs cash on
 // every use. It glows while hovered, pulses while armed, and shows a small pop-up with its price
 // after half a second of hovering.
+class BoardPlayer;
+class TPowerUp;
+
+using PowerUpPtr = std::shared_ptr<TPowerUp>;
+
 class TPowerUp {
   public:
     engine::ImagePtr img;
@@ -24,20 +30,20 @@ class TPowerUp {
     int n = 0;
     int showPopUp = 0;
 
-    // Marks the power-up unlocked for the game's player (for good).
-    void unlockMe();
+    // Marks the power-up unlocked for the player (for good).
+    void unlockMe(BoardPlayer& player);
     void drawMeActive();
-    void drawPopUp();
-    void draw();
+    // The pop-up with the price for the player, on its backdrop in the font.
+    void drawPopUp(const BoardPlayer* player, const engine::ImagePtr& backdrop, const engine::FontPtr& font);
+    // The button as the player sees it; it pulses while it is the armed one (armedNumber, -1 none).
+    void draw(const BoardPlayer* player, int armedNumber);
     void update();
-    // This button's index in the game screen's row of buttons, 0 if it is not there.
-    int getMyNumber() const;
-    // 1 while the game's player has not unlocked this power-up (also without a player).
-    int isLocked() const;
+    // This button's index in the row of buttons, 0 if it is not there.
+    int getMyNumber(const std::array<PowerUpPtr, 4>& row) const;
+    // 1 while the player has not unlocked this power-up (also without a player).
+    int isLocked(const BoardPlayer* player) const;
     int width() const { return engine::imageWidth(img); }
 };
-
-using PowerUpPtr = std::shared_ptr<TPowerUp>;
 
 // The prices read from the power-up data file, by button number.
 extern std::array<int, 4> powerUpUnlockCost;

@@ -8,8 +8,8 @@
 #include "engine/draw.h"
 #include "engine/maths.h"
 #include "match3/board_effects.h"
+#include "match3/board_rules.h"
 #include "match3/level.h"
-#include "match3/main_game.h"
 
 std::array<engine::ImagePtr, 2> tileImages;
 engine::ImagePtr tileFrameImage;
@@ -91,7 +91,8 @@ void TTile::_drawBlask() {
 }
 
 void TTile::_drawOver() {
-    if (!mainGame || mainGame->over != this) return;
+    const BoardRules* board = rules();
+    if (!board || board->over != this) return;
     engine::setPlainDrawing();
     engine::setBlend(engine::BLEND_LIGHT);
     engine::setAlpha(0.25);
@@ -180,11 +181,16 @@ int TTile::update() {
 }
 
 int TTile::CheckMatch() {
-    if (!mainGame) return 0;
-    auto& line = mainGame->CheckMatch(this);
+    BoardRules* board = rules();
+    if (!board) return 0;
+    auto& line = board->CheckMatch(this);
     if (line.size() <= 2) return 0;
-    mainGame->MatchChips(line);
+    board->MatchChips(line);
     return 1;
+}
+
+BoardRules* TTile::rules() const {
+    return level ? level->rules : nullptr;
 }
 
 int TTile::awaitsChip() const {
@@ -220,7 +226,7 @@ void TTile::DestroyChest() {
 
 void TTile::DestroyMyChest() {
     if (chest == 0) return;
-    if (mainGame) mainGame->CheckMatchSpec(this);
+    if (BoardRules* board = rules()) board->CheckMatchSpec(this);
     chest = 0;
     if (boardEffects().chestFlight) boardEffects().chestFlight(*this);
     playBoardSound("skull");

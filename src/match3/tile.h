@@ -6,6 +6,7 @@
 #include "engine/image.h"
 #include "match3/chip.h"
 
+class BoardRules;
 class TLevel;
 class TTile;
 
@@ -56,6 +57,8 @@ class TTile : public TFantomCell {
     void _updateLine();
     int update();
     int CheckMatch();
+    // The rules playing the cell's level, or null.
+    BoardRules* rules() const;
     int CheckFall();
     void DestroyChest_Neighbor(int dr, int dc);
     void DestroyChest();

@@ -86,7 +86,7 @@ TEST_F(BombTest, AnOrdinaryBombClearsGold) {
 TEST_F(BombTest, TenChipBombsNeverShareATarget) {
     load({.chips = calmChips});
     for (int i = 1; i <= 10; ++i)
-        CreateChipBomb(i * 150);
+        CreateChipBomb(*game->level, i * 150);
     ASSERT_EQ(bombList.count(), 10);
     std::set<TChip*> targets;
     for (const auto& bomb : bombList.members())
@@ -97,13 +97,13 @@ TEST_F(BombTest, TenChipBombsNeverShareATarget) {
 TEST_F(BombTest, ChipBombsBeyondTheChipsOnTheBoardAreDropped) {
     load({.chips = {"1.2", "...", "..3"}});
     for (int i = 1; i <= 10; ++i)
-        CreateChipBomb(i * 150);
+        CreateChipBomb(*game->level, i * 150);
     EXPECT_EQ(bombList.count(), 3);
 }
 
 TEST_F(BombTest, ChipBombExplodesWhereItsChipIsNow) {
     load({.chips = calmChips});
-    CreateChipBomb(0);
+    CreateChipBomb(*game->level, 0);
     ASSERT_EQ(bombList.count(), 1);
     ChipPtr target = bombList.first()->dChip;
     TTile* from = target->tile;

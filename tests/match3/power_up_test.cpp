@@ -98,7 +98,7 @@ TEST_F(PowerUps, PricesPlacesAndTextsComeFromTheDataAndTextFiles) {
         EXPECT_EQ(button(n).x, left[n]);
         EXPECT_EQ(button(n).y, 768 - buttonHeight);
         EXPECT_EQ(button(n).n, n);
-        EXPECT_EQ(button(n).getMyNumber(), n);
+        EXPECT_EQ(button(n).getMyNumber(game->powerUp), n);
     }
 }
 

@@ -28,7 +28,6 @@ bool BoardCamera::open() {
     if (!frameTimer) frameTimer = TDeltaTime::Create(60.0f);
     noTutorial = 1;
     game_ = std::make_shared<TMainGame>();
-    mainGame = game_;
     LoadChips();
     loadTileImages();
     LoadCaptionImages();
@@ -38,7 +37,6 @@ bool BoardCamera::open() {
 }
 
 void BoardCamera::close() {
-    mainGame = nullptr;
     game_ = nullptr;
     currentProfile = nullptr;
     engine::closeDisplay();

@@ -52,17 +52,15 @@ bool restsAfterNormalFrame(const TMainGame& game) {
 
 } // namespace
 
-// The shared state one game needs while it is played: a profile on the level, the game screen
-// as the running game, the virtual clock, no tutorials, and input and effects that start clean.
-// Everything is put back when the session ends.
+// The shared state one game needs while it is played: a profile on the level, the virtual clock,
+// no tutorials, and input and effects that start clean. Everything is put back when the session
+// ends.
 class LevelPlayer::Session {
   public:
     Session(const std::shared_ptr<TMainGame>& game, int levelNumber) : game_(*game) {
-        saved_ = {currentProfile,           mainGame,           frameTimer, noTutorial,
-                  engine::virtualClockOn(), engine::millisecs()};
+        saved_ = {currentProfile, frameTimer, noTutorial, engine::virtualClockOn(), engine::millisecs()};
         profile_->questLevelId = levelNumber;
         currentProfile = profile_;
-        mainGame = game;
         noTutorial = 1;
         if (!frameTimer) frameTimer = TDeltaTime::Create(60.0f);
         // Every game starts at the same time: the frame lengths the timer measures (16 or 17 ms)
@@ -79,7 +77,6 @@ class LevelPlayer::Session {
         game_.SetData(nullptr, nullptr);
         if (frameTimer != saved_.frameTimer) frameTimer->Destroy();
         currentProfile = saved_.profile;
-        mainGame = saved_.game;
         frameTimer = saved_.frameTimer;
         noTutorial = saved_.noTutorial;
         engine::setVirtualClock(saved_.clockMs);
@@ -104,7 +101,6 @@ class LevelPlayer::Session {
 
     struct Saved {
         std::shared_ptr<TProfile> profile;
-        std::shared_ptr<TMainGame> game;
         std::shared_ptr<TDeltaTime> frameTimer;
         int noTutorial = 0;
         bool virtualClock = false;
