@@ -95,7 +95,7 @@ LevelPtr restingLevel() {
 
 // Every cell holds a chip: a level loaded without its chip kinds would be measured empty.
 bool checkFull(benchmark::State& state, TMainGame& game) {
-    if (game.level->GetAllChipsList().size() == game.level->tiles.size()) return true;
+    if (game.board.level->GetAllChipsList().size() == game.board.level->tiles.size()) return true;
     state.SkipWithError("the board is not full");
     return false;
 }
@@ -104,12 +104,12 @@ bool checkFull(benchmark::State& state, TMainGame& game) {
 // would shuffle or clear it and the benchmark would measure something else.
 bool checkResting(benchmark::State& state, TMainGame& game) {
     if (!checkFull(state, game)) return false;
-    if (!game.FindHint()) {
+    if (!game.board.FindHint()) {
         state.SkipWithError("the resting board has no move");
         return false;
     }
-    for (const auto& cell : game.level->tiles)
-        if (game.CheckMatch(cell.get()).size() > 2) {
+    for (const auto& cell : game.board.level->tiles)
+        if (game.board.CheckMatch(cell.get()).size() > 2) {
             state.SkipWithError("the resting board has a line");
             return false;
         }
@@ -139,7 +139,7 @@ void BM_NormalUpdateAtRest(benchmark::State& state) {
     int busyFrames = 0;
     for (auto _ : state) {
         frame(*game);
-        busyFrames += game->nothingHappens == 0;
+        busyFrames += game->board.nothingHappens == 0;
     }
     if (busyFrames > 0) state.SkipWithError("the board left its rest");
 }
@@ -152,7 +152,7 @@ void BM_NormalUpdateHeavyCascade(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         if (frames++ % 40 == 0)
-            for (auto& cell : game->level->tiles)
+            for (auto& cell : game->board.level->tiles)
                 if (cell->chip) cell->chip->Destroy(0, TChip::DESTROY_MATCH);
         frame(*game);
     }
@@ -163,12 +163,12 @@ BENCHMARK(BM_NormalUpdateHeavyCascade);
 void BM_FindHintNoMove(benchmark::State& state) {
     auto game = startGame([] { return boardLevel("1 2 3 4 5 6", cells(false), stripes()); });
     if (!checkFull(state, *game)) return;
-    if (game->FindHint()) {
+    if (game->board.FindHint()) {
         state.SkipWithError("the board has a move");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(game->FindHint());
+        benchmark::DoNotOptimize(game->board.FindHint());
 }
 BENCHMARK(BM_FindHintNoMove);
 
@@ -226,7 +226,7 @@ void BM_WholeFrameAtRest(benchmark::State& state) {
     int busyFrames = 0;
     for (auto _ : state) {
         wholeFrame(*game);
-        busyFrames += game->nothingHappens == 0;
+        busyFrames += game->board.nothingHappens == 0;
     }
     if (busyFrames > 0 || game->state != TMainGame::STATE_NORMAL)
         state.SkipWithError("the board left its rest");
@@ -236,9 +236,9 @@ BENCHMARK(BM_WholeFrameAtRest)->Unit(benchmark::kMillisecond);
 
 // A board bomb on the middle cell and ten chip bombs launched 150 ms apart.
 void launchBombs(TMainGame& game) {
-    CreateTileBomb(game.level->tileAt(4, 4));
+    CreateTileBomb(game.board.level->tileAt(4, 4));
     for (int i = 1; i <= 10; ++i)
-        CreateChipBomb(*game.level, i * 150);
+        CreateChipBomb(*game.board.level, i * 150);
 }
 
 // The heavy frame: the board bomb spins in for 100 frames and hits the whole board while the

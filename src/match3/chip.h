@@ -34,7 +34,7 @@ class TChip : public std::enable_shared_from_this<TChip> {
     float collectA = 1.0f;
     // The cell holding the chip; the cell owns the chip, so this is only a link back.
     TTile* tile = nullptr;
-    // The swap in progress; the game screen's pair list owns it.
+    // The swap in progress; the board's pair list owns it.
     TM3Pair* pair = nullptr;
     float drawX = 0, drawY = 0;
     float vy = 0;

@@ -9,10 +9,10 @@ class THint;
 using HintPtr = std::shared_ptr<THint>;
 
 // Two arrows that swing toward each other over the two cells of a possible swap. They fade in
-// when shown and, once told to fade out (da = 0), report faded so the game screen drops them.
+// when shown and, once told to fade out (da = 0), report faded so the board drops them.
 class THint {
   public:
-    // The arrow picture, handed over by the game screen that shows the hint.
+    // The arrow picture, handed over by the board that shows the hint.
     engine::ImagePtr arrow;
     TTile* tile1 = nullptr;
     TTile* tile2 = nullptr;

@@ -74,34 +74,15 @@ void TMainGame::_drawBack() {
     engine::drawImage(background, 0, 0);
 }
 
-void TMainGame::_drawTiles() {
-    for (auto& cell : level->tiles)
-        cell->draw();
-}
-
-void TMainGame::_drawChips() {
-    for (auto& cell : level->tiles)
-        cell->_drawChip();
-}
-
-void TMainGame::_drawChain() {
-    for (auto& cell : level->tiles) {
-        cell->_drawChains();
-        cell->_drawChests();
-    }
-}
-
 void TMainGame::_drawLevel() {
-    if (!level) return;
+    if (!board.level) return;
     engine::setPlainDrawing();
     _drawFrame();
-    _drawTiles();
-    _drawChips();
-    _drawChain();
-    _drawHint();
+    board.draw();
 }
 
 int TMainGame::isTileEmpty(int r, int c) const {
+    const LevelPtr& level = board.level;
     if (!level || !level->inside(r, c)) return 1;
     return level->tileAt(r, c)->id == TTile::KIND_NONE;
 }
@@ -227,9 +208,9 @@ void TMainGame::_drawFrame() {
     engine::setRotation(0);
     engine::setScale(1, 1);
     engine::setBlend(engine::BLEND_ALPHA);
-    for (auto& cell : level->tiles)
+    for (auto& cell : board.level->tiles)
         _drawFrameParts(*cell);
-    for (auto& cell : level->tiles) {
+    for (auto& cell : board.level->tiles) {
         if (cell->id != TTile::KIND_NONE) continue;
         _drawFrameInner_LeftUp(*cell);
         _drawFrameInner_RightUp(*cell);

@@ -1,5 +1,5 @@
 // The frame around the board's rules: loading once, starting a level with its intro, the run
-// loop with its debug keys, the win, the level clock and the top panel.
+// loop with its debug keys, the win and the top panel.
 #include <algorithm>
 
 #include "audio/global_snd.h"
@@ -58,7 +58,7 @@ int TLevel::CountTimeBonus() const {
 
 void TMainGame::setup() {
     connectBoardEffects();
-    arrow = loadGameImage(gameFiles::hintArrow, true);
+    board.arrow = loadGameImage(gameFiles::hintArrow, true);
     explosiveImage = loadGameImage(gameFiles::explosivePicture, true);
     miniPopUp = loadGameImage(gameFiles::powerUpPopUp, false);
     lockImage = loadGameImage(gameFiles::powerUpLock, true);
@@ -79,14 +79,14 @@ void TMainGame::setup() {
 int TMainGame::mainLoop() {
     // A board without a single cell would count as won at once: it is not played, and nothing
     // is saved or paid for it.
-    if (!level || !level->hasCells()) {
+    if (!board.level || !board.level->hasCells()) {
         engine::debugLog("No cell on the board: the level is not played, back to the menu");
         return SCREEN_MAIN_MENU;
     }
     prepare();
     while (!fadedOut()) {
         frameStep();
-        if (mouse.leftPressed != 0 && hint) hint->da = 0;
+        if (mouse.leftPressed != 0 && board.hint) board.hint->da = 0;
         // Escape opens the in-game menu as the MENU button does; a press during the intro or the
         // win is let go.
         const bool escapePressed = engine::keyHit(engine::KEY_ESCAPE) > 0;
@@ -109,14 +109,14 @@ void TMainGame::goMenu() {
         fade = dFade = 1;
         wynik = result;
     }
-    if (level) level->ResetBlask();
+    if (board.level) board.level->ResetBlask();
 }
 
 void TMainGame::loopKeys() {
     if (!cheatsEnabled) return;
     if (engine::keyHit(keyW) && state != STATE_WIN) Win();
     if (engine::keyHit(keyC) && player) player->addCash(10000);
-    if (engine::keyHit(keyS)) Shuffle();
+    if (engine::keyHit(keyS)) board.Shuffle();
 }
 
 void TMainGame::prepare() {
@@ -131,7 +131,7 @@ void TMainGame::prepare() {
     _prepareDelta();
     if (player) player->actScreen = SCREEN_GAME;
     saveAll();
-    ResetHint();
+    board.ResetHint();
 }
 
 void TMainGame::_prepareSelf() {
@@ -140,16 +140,14 @@ void TMainGame::_prepareSelf() {
     alpha = dAlpha = 1;
     wynik = SCREEN_NONE;
     state = STATE_NORMAL;
-    gameMode = 0;
     frameA = dFrameA = 0;
     flyingChests().clear();
-    pairsList.clear();
-    hint = nullptr;
-    tempHint = nullptr;
+    board.clearPlay();
     earningsPaid = false;
 }
 
 void TMainGame::_prepareBegin() {
+    const LevelPtr& level = board.level;
     state = STATE_BEGIN;
     const int now = engine::millisecs();
     timeCash = now + 200;
@@ -185,7 +183,7 @@ void TMainGame::ShowTutorial(int n) {
 void TMainGame::runPanel(const std::function<void()>& panel) {
     const int opened = engine::millisecs();
     panel();
-    hintTime += engine::millisecs() - opened;
+    board.hintTime += engine::millisecs() - opened;
 }
 
 // A level that brings something new opens its tips as play begins, the first time the player
@@ -199,6 +197,7 @@ void TMainGame::showLevelTutorials() {
 }
 
 void TMainGame::_update_STATE_Begin() {
+    const LevelPtr& level = board.level;
     const int now = engine::millisecs();
     const auto grow = [now](float& per, int startTime) {
         if (now > startTime) per = std::min(1.0f, per + 0.05f * frameDelta);
@@ -217,24 +216,8 @@ void TMainGame::_update_STATE_Begin() {
     }
 }
 
-void TMainGame::_updateTime() {
-    const int now = engine::millisecs();
-    if (now <= level->secondTime) return;
-    level->secondTime = now + 1000;
-    if (++level->s < 60) return;
-    level->s = 0;
-    if (++level->m < 60) return;
-    level->m = 0;
-    level->g += 1;
-}
-
-void TMainGame::_updateCollectors() {
-    gemsFree = 1;
-    for (const auto& entry : level->availableChips)
-        if (entry->Collect > 0) gemsFree = 0;
-}
-
 std::string TMainGame::CountTimeString() const {
+    const LevelPtr& level = board.level;
     if (!level) return "0:00";
     if (level->g == 0) return std::to_string(level->m) + ":" + twoDigits(level->s);
     return twoDigits(level->g) + ":" + twoDigits(level->m) + ":" + twoDigits(level->s);
@@ -247,6 +230,7 @@ std::string TMainGame::CountProfileCashString() const {
 }
 
 void TMainGame::Win() {
+    const LevelPtr& level = board.level;
     state = STATE_WIN;
     if (level)
         for (auto& cell : level->tiles)
@@ -254,8 +238,8 @@ void TMainGame::Win() {
     dFrameA = 0;
     if (sound) sound->playMyMusic("win");
     actCaption = CreateCaption(1, 512, 400, 1, 500);
-    ResetHint();
-    hint = nullptr;
+    board.ResetHint();
+    board.hint = nullptr;
     if (saveWin) saveWin(*this);
 }
 
@@ -274,6 +258,7 @@ int TMainGame::screenAfterWin() const {
 }
 
 void TMainGame::payLevelEarnings() {
+    const LevelPtr& level = board.level;
     if (earningsPaid || !level) return;
     earningsPaid = true;
     if (player) player->addCash(levelEarnings());
@@ -282,6 +267,7 @@ void TMainGame::payLevelEarnings() {
 // The matches already paid their points one by one during play; the level's whole score is paid
 // once more, with the time bonus.
 int TMainGame::levelEarnings() const {
+    const LevelPtr& level = board.level;
     return level ? level->score + level->CountTimeBonus() : 0;
 }
 
@@ -327,7 +313,7 @@ void TMainGame::_drawPanel() {
         engine::drawText(text, x - engine::textWidth(text) / 2, 14 + o);
     };
     engine::setFont(font1);
-    centred(std::to_string(tilesCount), 140);
+    centred(std::to_string(board.tilesCount), 140);
     centred(CountTimeString(), 270);
     centred(txtLevel + " " + std::to_string(levelNumber()), 764);
     engine::setFont(cashFont);
@@ -337,6 +323,7 @@ void TMainGame::_drawPanel() {
 }
 
 void TMainGame::_drawCounters() {
+    const LevelPtr& level = board.level;
     if (!level) return;
     const int n = static_cast<int>(level->availableChips.size());
     const float offset = CountVY(-100, static_cast<float>(engine::sinDeg(90.0 * perCounter)));

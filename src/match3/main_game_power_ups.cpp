@@ -1,6 +1,5 @@
 // The four power-up buttons under the board: reading their prices, offering them by level,
-// unlocking and paying, arming the row and chip-kind power-ups until a cell is chosen, and
-// launching the bombs.
+// unlocking them and paying for their use; what they do on the board is the board's.
 #include <algorithm>
 
 #include "audio/global_snd.h"
@@ -22,9 +21,6 @@
 namespace {
 
 constexpr int popUpDelay = 500;
-constexpr int chipBombCount = 10;
-
-enum PowerUpNumber { POWER_UP_LINE = 0, POWER_UP_CHIP_TYPE = 1, POWER_UP_RANDOM = 2, POWER_UP_ALL = 3 };
 
 std::string withValue(const std::string& text, int value) {
     return engine::replaceAll(text, "#VALUE#", std::to_string(value));
@@ -101,7 +97,7 @@ void TMainGame::clickPowerUp(TPowerUp& button) {
         return;
     }
     if (playerCash() < powerUpUseCost[n]) return refuseForCash(button);
-    usePowerUp(button.n);
+    board.usePowerUp(button.n);
     if (button.n == POWER_UP_RANDOM || button.n == POWER_UP_ALL) payCash(powerUpUseCost[n]);
 }
 
@@ -114,52 +110,10 @@ void TMainGame::ShowInfo_NotEnoughCash(float x) {
     CreateCaption(2, static_cast<float>(static_cast<int>(x)), 660, TCaption::INFO, 0);
 }
 
-void TMainGame::usePowerUp(int n) {
-    switch (n) {
-    case POWER_UP_LINE:
-        usePowerUp_Line();
-        break;
-    case POWER_UP_CHIP_TYPE:
-        usePowerUp_DeleteChipType();
-        break;
-    case POWER_UP_RANDOM:
-        usePowerUp_DeleteRandom();
-        break;
-    case POWER_UP_ALL:
-        usePowerUp_DeleteAll();
-        break;
-    default:
-        return;
-    }
-    ResetHint();
-}
-
-void TMainGame::usePowerUp_Line() {
-    gameMode = 1;
-}
-
-void TMainGame::usePowerUp_DeleteChipType() {
-    gameMode = 2;
-}
-
-void TMainGame::usePowerUp_DeleteRandom() {
-    for (int i = 1; level && i <= chipBombCount; ++i)
-        CreateChipBomb(*level, i * 150);
-    gameMode = 3;
-    playBoardSound("powerUpUse");
-}
-
-void TMainGame::usePowerUp_DeleteAll() {
-    playBoardSound("powerUpUse");
-    if (level && level->rows > 0 && level->cols > 0)
-        CreateTileBomb(level->tileAt(level->rows / 2, level->cols / 2));
-}
-
 // The row or chip-kind power-up is paid when its target is chosen. A price that can no longer
 // be paid then (another power-up was bought while it was armed) disarms it instead of taking
 // the cash below zero.
 bool TMainGame::payArmedPowerUp(int n) {
-    gameMode = 0;
     const auto i = static_cast<size_t>(n);
     if (playerCash() < powerUpUseCost[i]) {
         if (powerUp[i]) refuseForCash(*powerUp[i]);
@@ -170,44 +124,9 @@ bool TMainGame::payArmedPowerUp(int n) {
     return true;
 }
 
-void TMainGame::_updateTiles_PowerUpLine() {
-    if (!over) return;
-    for (int c = 0; c < level->cols; ++c)
-        level->tileAt(over->r, c)->GeneratePowerUp_Line();
-    if (mouse.leftPressed == 0) return;
-    if (payArmedPowerUp(POWER_UP_LINE)) BombLine(over);
-}
-
-void TMainGame::_updateTiles_PowerUpDeleteChipType() {
-    if (!over || !over->chip || over->chip->isPowerUp()) return;
-    const int kind = over->chip->id;
-    for (auto& cell : level->tiles)
-        if (cell->chip && cell->chip->id == kind) cell->GeneratePowerUp_DeleteChipType();
-    if (mouse.leftPressed == 0) return;
-    // The chosen chip itself is removed too: hold it while the board lets go of it.
-    const ChipPtr chosen = over->chip;
-    if (payArmedPowerUp(POWER_UP_CHIP_TYPE)) DeleteAllChipsByType(*chosen);
-}
-
-void TMainGame::_updateTiles_PowerUpDeleteRandom() {
-    if (bombList.empty()) gameMode = 0;
-}
-
-void TMainGame::DeleteAllChipsByType(const TChip& chip) {
-    const int kind = chip.id;
-    for (auto& cell : level->tiles) {
-        if (!cell->chip || cell->chip->id != kind) continue;
-        const ChipPtr removed = cell->chip;
-        if (removed->CheckIfToCollect() == 1)
-            cell->chip = nullptr;
-        else
-            removed->FlyOut();
-    }
-}
-
 void TMainGame::_drawPowerUps() {
     for (auto& button : powerUp)
-        if (button) button->draw(player.get(), gameMode - 1);
+        if (button) button->draw(player.get(), board.gameMode - 1);
     for (auto& button : powerUp)
         if (button) button->drawPopUp(player.get(), miniPopUp, font4);
     engine::setPlainDrawing();

@@ -15,6 +15,9 @@
 class BoardPlayer;
 class TPowerUp;
 
+// The buttons by number.
+enum PowerUpNumber { POWER_UP_LINE = 0, POWER_UP_CHIP_TYPE = 1, POWER_UP_RANDOM = 2, POWER_UP_ALL = 3 };
+
 using PowerUpPtr = std::shared_ptr<TPowerUp>;
 
 class TPowerUp {

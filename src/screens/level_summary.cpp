@@ -62,7 +62,7 @@ void TLevelSummary::_prepareSelf() {
 
 void TLevelSummary::_prepareInfo() {
     infoTexts.clear();
-    const auto& level = game->level;
+    const auto& level = game->board.level;
     const int bonus = level ? level->CountTimeBonus() : 0;
     const int score = level ? level->score : 0;
     game->payLevelEarnings();

@@ -86,11 +86,11 @@ TEST_F(BoardDrawing, ThePickedChipWobblesAndTheHoveredCellLightsUp) {
     mouse.x = static_cast<float>(cell(0, 0)->drawX);
     mouse.y = static_cast<float>(cell(0, 0)->drawY);
     step();
-    ASSERT_EQ(game->over, cell(0, 0));
+    ASSERT_EQ(game->board.over, cell(0, 0));
     harness.runFrames(1, [&] { game->_drawLevel(); });
     const Rgb lit = harness.pixel(cell(0, 0)->drawX + 15, cell(0, 0)->drawY + 15);
     EXPECT_GT(lit.r, 0x40); // the cell drawn again additively at a quarter
-    game->PickTile(cell(0, 0));
+    game->board.PickTile(cell(0, 0));
     step(10);
     harness.runFrames(1, [&] { game->_drawLevel(); });
     // Turned by 15 x sin(pickPer x 90) degrees: a corner of the 20 x 20 chip moves off its square.
@@ -110,7 +110,7 @@ TEST_F(BoardDrawing, MissingPicturesDrawNothingAndCrashNothing) {
     game->setup();
     cell(0, 0)->chip->ChangeTo(GetChipPrototype(101));
     cell(0, 1)->TileDestroying = 1;
-    game->PickTile(cell(1, 0));
+    game->board.PickTile(cell(1, 0));
     for (int i = 0; i < 25; ++i) {
         step();
         harness.runFrames(1, [&] { game->draw(); });

@@ -50,7 +50,7 @@ class WiredBoard : public BoardTest {
 
     // What the draw pass does before drawing a chip: put it where it is shown.
     void placeChips() {
-        for (auto& tile : game->level->tiles)
+        for (auto& tile : game->board.level->tiles)
             if (tile->chip) tile->chip->CountPosition();
     }
 
@@ -247,9 +247,9 @@ TEST_F(WiredBoard, PowerUpChipsPulseAndBlastWithTheirOwnSparks) {
         }
         ClearParticles();
         if (test.axial)
-            game->Lightning(cell(0, 0));
+            game->board.Lightning(cell(0, 0));
         else
-            game->Bomb(cell(0, 0));
+            game->board.Bomb(cell(0, 0));
         const auto blast = particles();
         ASSERT_EQ(blast.size(), 130u); // two flash rings and 128 sparks
         const float x = cell(0, 0)->drawX, y = cell(0, 0)->drawY;
@@ -269,7 +269,7 @@ TEST_F(WiredBoard, ANewPowerUpChipFlashesAndPraisesTheMove) {
     board.chips = {"1"};
     load(board);
     ClearParticles();
-    game->PutPowerUp(cell(0, 0), 5);
+    game->board.PutPowerUp(cell(0, 0), 5);
     const auto flash = particles();
     ASSERT_EQ(flash.size(), 2u);
     for (const auto& p : flash) {
@@ -296,13 +296,13 @@ TEST_F(WiredBoard, MatchPointsGoToTheProfilesCash) {
     std::vector<TChip*> line;
     for (int c = 0; c < 3; ++c)
         line.push_back(cell(0, c)->chip.get());
-    game->MatchChips(line);
+    game->board.MatchChips(line);
     EXPECT_EQ(currentProfile->cash, 145);
     currentProfile->cash = INT_MAX - 10;
-    game->AddScore(45);
+    game->board.AddScore(45);
     EXPECT_EQ(currentProfile->cash, INT_MAX);
     game->player = nullptr;
-    game->AddScore(45); // no player: only the level's score
+    game->board.AddScore(45); // no player: only the level's score
     EXPECT_EQ(currentProfile->cash, INT_MAX);
     currentProfile = saved;
 }
@@ -323,7 +323,7 @@ TEST_F(WiredBoard, AnAppearingCellIsDrawnByItsGhostUntilItHasSpunIn) {
     EXPECT_EQ(layers[2], chainImages[1]);
     EXPECT_EQ(layers[3], chestImage);
 
-    TilePtr tile = game->level->tiles[0];
+    TilePtr tile = game->board.level->tiles[0];
     auto ghost = CreateFantomAppear(tile, 100);
     EXPECT_EQ(tile->_fantom, ghost);
     EXPECT_EQ(ghost->x, tile->drawX);

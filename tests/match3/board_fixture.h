@@ -148,14 +148,14 @@ class BoardTest : public ::testing::Test {
         return level;
     }
 
-    TTile* cell(int r, int c) { return game->level->tileAt(r, c); }
+    TTile* cell(int r, int c) { return game->board.level->tileAt(r, c); }
     int chipId(int r, int c) { return cell(r, c)->chip ? cell(r, c)->chip->id : 0; }
 
     // One frame of normal play: the clock moves by a 60 Hz frame, presses last one frame.
     void step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             engine::advanceClock(1000.0 / 60.0);
-            if (assumeAMove && !game->tempHint) game->tempHint = std::make_shared<THint>();
+            if (assumeAMove && !game->board.tempHint) game->board.tempHint = std::make_shared<THint>();
             game->_update_STATE_Normal();
             mouse.leftPressed = 0;
             afterStep();
@@ -169,7 +169,7 @@ class BoardTest : public ::testing::Test {
     int settle(int limit = 600) {
         for (int i = 1; i <= limit; ++i) {
             step();
-            if (game->nothingHappens && game->pairsList.empty()) return i;
+            if (game->board.nothingHappens && game->board.pairsList.empty()) return i;
         }
         ADD_FAILURE() << "board did not come to rest";
         return limit;
@@ -202,10 +202,10 @@ class BoardTest : public ::testing::Test {
     // One of the swaps that would make a line, drawn at random; null when the board has none.
     HintPtr randomMove() {
         std::vector<HintPtr> moves;
-        for (int r = 0; r < game->level->rows; ++r)
-            for (int c = 0; c < game->level->cols; ++c)
+        for (int r = 0; r < game->board.level->rows; ++r)
+            for (int c = 0; c < game->board.level->cols; ++c)
                 for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 0}})
-                    if (auto move = game->FindHint_Move(r, c, r + dr, c + dc)) moves.push_back(move);
+                    if (auto move = game->board.FindHint_Move(r, c, r + dr, c + dc)) moves.push_back(move);
         if (moves.empty()) return nullptr;
         return moves[static_cast<size_t>(engine::randInt(0, static_cast<int>(moves.size()) - 1))];
     }
@@ -223,7 +223,7 @@ class BoardTest : public ::testing::Test {
 
     // At rest, every cell of the board holds a chip.
     void expectEveryCellFilled() {
-        for (auto& tile : game->level->tiles)
+        for (auto& tile : game->board.level->tiles)
             if (tile->id != 0) {
                 EXPECT_NE(tile->chip, nullptr) << "empty cell at rest " << tile->r << "," << tile->c;
             }
@@ -231,7 +231,7 @@ class BoardTest : public ::testing::Test {
 
     // Every chip sits on exactly one cell that links back to it, and none sits on a hole.
     void expectBoardConsistent() {
-        for (auto& tile : game->level->tiles) {
+        for (auto& tile : game->board.level->tiles) {
             if (!tile->chip) continue;
             EXPECT_EQ(tile->chip->tile, tile.get()) << "at " << tile->r << "," << tile->c;
             EXPECT_NE(tile->id, 0) << "chip on a hole at " << tile->r << "," << tile->c;

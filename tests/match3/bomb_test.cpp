@@ -36,13 +36,13 @@ TEST_F(BombTest, BombOnChainedCellRemovesOneChainLevelAndTheChipStays) {
     load({.chips = calmChips, .chains = {"00000", "00000", "00200", "00000", "00000"}});
     auto chip = cell(2, 2)->chip;
     // The wave reaches the diagonal neighbour after 205 ms; 20 frames see its hit through.
-    game->Bomb(cell(1, 1));
+    game->board.Bomb(cell(1, 1));
     step(20);
     EXPECT_EQ(cell(2, 2)->chain, 1);
     EXPECT_EQ(cell(2, 2)->chip, chip);
     EXPECT_EQ(count("chain"), 1);
     settle();
-    game->Bomb(cell(1, 1));
+    game->board.Bomb(cell(1, 1));
     step(20);
     EXPECT_EQ(cell(2, 2)->chain, 0);
     // Freed, the chip stays on the board (it may already fall into the gap below).
@@ -55,7 +55,7 @@ TEST_F(BombTest, BombOnChainedCellRemovesOneChainLevelAndTheChipStays) {
 TEST_F(BombTest, BoardBombFliesThenHitsEveryCellAndLeavesGoldGold) {
     load({.chips = calmChips, .cells = {"11111", "12121", "11111", "12121", "11111"}});
     std::vector<ChipPtr> before;
-    for (auto& tile : game->level->tiles)
+    for (auto& tile : game->board.level->tiles)
         before.push_back(tile->chip);
     CreateTileBomb(cell(2, 2));
     ASSERT_EQ(bombList.count(), 1);
@@ -68,7 +68,8 @@ TEST_F(BombTest, BoardBombFliesThenHitsEveryCellAndLeavesGoldGold) {
     // refilled chip can make a line of its own.
     stepWithBombs(15);
     for (size_t k = 0; k < before.size(); ++k)
-        EXPECT_TRUE(before[k]->state == TChip::STATE_DESTROY || game->level->tiles[k]->chip != before[k])
+        EXPECT_TRUE(before[k]->state == TChip::STATE_DESTROY ||
+                    game->board.level->tiles[k]->chip != before[k])
             << "cell " << k << " was not hit";
     for (int r : {1, 3})
         for (int c : {1, 3})
@@ -78,7 +79,7 @@ TEST_F(BombTest, BoardBombFliesThenHitsEveryCellAndLeavesGoldGold) {
 
 TEST_F(BombTest, AnOrdinaryBombClearsGold) {
     load({.chips = calmChips, .cells = {"11111", "11111", "11211", "11111", "11111"}});
-    game->Bomb(cell(2, 2));
+    game->board.Bomb(cell(2, 2));
     settle();
     EXPECT_EQ(cell(2, 2)->id, TTile::KIND_PLAIN);
 }
@@ -86,7 +87,7 @@ TEST_F(BombTest, AnOrdinaryBombClearsGold) {
 TEST_F(BombTest, TenChipBombsNeverShareATarget) {
     load({.chips = calmChips});
     for (int i = 1; i <= 10; ++i)
-        CreateChipBomb(*game->level, i * 150);
+        CreateChipBomb(*game->board.level, i * 150);
     ASSERT_EQ(bombList.count(), 10);
     std::set<TChip*> targets;
     for (const auto& bomb : bombList.members())
@@ -97,13 +98,13 @@ TEST_F(BombTest, TenChipBombsNeverShareATarget) {
 TEST_F(BombTest, ChipBombsBeyondTheChipsOnTheBoardAreDropped) {
     load({.chips = {"1.2", "...", "..3"}});
     for (int i = 1; i <= 10; ++i)
-        CreateChipBomb(*game->level, i * 150);
+        CreateChipBomb(*game->board.level, i * 150);
     EXPECT_EQ(bombList.count(), 3);
 }
 
 TEST_F(BombTest, ChipBombExplodesWhereItsChipIsNow) {
     load({.chips = calmChips});
-    CreateChipBomb(*game->level, 0);
+    CreateChipBomb(*game->board.level, 0);
     ASSERT_EQ(bombList.count(), 1);
     ChipPtr target = bombList.first()->dChip;
     TTile* from = target->tile;
@@ -118,7 +119,7 @@ TEST_F(BombTest, ChipBombExplodesWhereItsChipIsNow) {
     flyBombsOnly(1);
     EXPECT_TRUE(bombList.empty());
     EXPECT_EQ(count("bomb"), 1);
-    for (auto& tile : game->level->tiles) {
+    for (auto& tile : game->board.level->tiles) {
         const bool inCross = std::abs(tile->r - to->r) + std::abs(tile->c - to->c) <= 1;
         ASSERT_TRUE(tile->chip);
         EXPECT_EQ(tile->chip->state == TChip::STATE_DESTROY, inCross) << tile->r << "," << tile->c;
@@ -132,7 +133,7 @@ TEST_F(BombTest, LineHitsTheWholeRowSpreadingOutward) {
     load({.chips = calmChips});
     // A pending hit is marked by a non-zero time, so the clock must be past its zero.
     step();
-    game->BombLine(cell(1, 1));
+    game->board.BombLine(cell(1, 1));
     for (int c = 0; c < 5; ++c)
         EXPECT_EQ(cell(1, c)->lineTime - engine::millisecs(), std::abs(c - 1) * 50) << c;
     EXPECT_EQ(cell(0, 1)->lineTime, 0);

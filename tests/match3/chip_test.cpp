@@ -71,7 +71,7 @@ TEST_F(Chip, AFallingChipArrivesAfterSixFramesThenHopsOnce) {
     BoardText board;
     board.chips = {"1", "."};
     load(board);
-    game->level->creators.clear(); // no refill: watch this one chip
+    game->board.level->creators.clear(); // no refill: watch this one chip
     step();
     TChip* chip = cell(1, 0)->chip.get();
     ASSERT_NE(chip, nullptr);
@@ -112,7 +112,7 @@ TEST_F(Chip, ACreatedChipWithRoomBelowFallsOnWithoutAHop) {
     EXPECT_EQ(first->tile, cell(2, 0));
     EXPECT_EQ(first->alpha, 1);
     expectBoardConsistent();
-    EXPECT_EQ(game->level->GetAllChipsList().size(), 3u);
+    EXPECT_EQ(game->board.level->GetAllChipsList().size(), 3u);
 }
 
 TEST_F(Chip, CreationFadesInWhileSlidingDown) {
@@ -140,13 +140,13 @@ TEST_F(Chip, AnArrivingChipThatCompletesALineIsMatchedInsteadOfLanding) {
     board.available = "1";
     board.cells = {"001", "111"};
     load(board);
-    game->level->creators.clear();
+    game->board.level->creators.clear();
     step(7);
     EXPECT_EQ(cell(1, 2)->chip->id, 1);
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(cell(1, c)->chip->state, TChip::STATE_DESTROY) << c;
     EXPECT_EQ(count("cash"), 0);
-    EXPECT_EQ(game->level->score, 45);
+    EXPECT_EQ(game->board.level->score, 45);
 }
 
 TEST_F(Chip, DestructionWaitsForItsDelayThenTakesTwentyFrames) {
@@ -224,7 +224,7 @@ TEST_F(Chip, AChestOpensWhenItsNeighbourIsDestroyedAndThenMatches) {
     board.chips = {"3113"};
     board.chests = {"0100"};
     load(board);
-    EXPECT_FALSE(game->isMatched(cell(0, 2), cell(0, 1)));
+    EXPECT_FALSE(game->board.isMatched(cell(0, 2), cell(0, 1)));
     EXPECT_FALSE(cell(0, 1)->chip->CanMove());
     cell(0, 3)->chip->Destroy(0, TChip::DESTROY_MATCH);
     step();
@@ -233,7 +233,7 @@ TEST_F(Chip, AChestOpensWhenItsNeighbourIsDestroyedAndThenMatches) {
     step();
     EXPECT_EQ(cell(0, 1)->chest, 0);
     EXPECT_EQ(count("skull"), 1);
-    EXPECT_TRUE(game->isMatched(cell(0, 2), cell(0, 1)));
+    EXPECT_TRUE(game->board.isMatched(cell(0, 2), cell(0, 1)));
     EXPECT_TRUE(cell(0, 1)->chip->CanMove());
 }
 
@@ -276,7 +276,7 @@ TEST_F(Chip, PowerUpChipsFireWhenTheirDestructionEnds) {
     BoardText board;
     board.chips = {"11111", "11B11", "11111", "11L11", "11111"};
     load(board);
-    game->level->creators.clear();
+    game->board.level->creators.clear();
     std::weak_ptr<TChip> bombChip = cell(1, 2)->chip;
     cell(1, 2)->chip->Destroy(0, TChip::DESTROY_MATCH);
     step(19);
@@ -377,7 +377,7 @@ TEST_F(Chip, DebugKeysDestroyOrPowerUpTheChipUnderTheMouseOnlyWithCheats) {
     BoardText board;
     board.chips = {"123", "231"};
     load(board);
-    game->level->creators.clear();
+    game->board.level->creators.clear();
     auto hitKey = [&](int key) {
         engine::injectKey(key, true);
         engine::injectKey(key, false);

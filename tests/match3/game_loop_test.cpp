@@ -31,7 +31,7 @@ TEST_F(GameLoop, AWonLevelIsPlayedFromItsIntroToItsEndThroughTheRunLoop) {
     board.cells = {"2221", "1111"};
     board.available = "1 2 3 4";
     load(board);
-    ASSERT_EQ(game->tilesCount, 3);
+    ASSERT_EQ(game->board.tilesCount, 3);
     const float x = static_cast<float>(cell(0, 3)->drawX), y = static_cast<float>(cell(0, 3)->drawY);
     int stateAtDrag = -1;
     harness.at(150).call([&] { stateAtDrag = game->state; });
@@ -49,12 +49,12 @@ TEST_F(GameLoop, AWonLevelIsPlayedFromItsIntroToItsEndThroughTheRunLoop) {
     }));
     EXPECT_EQ(stateAtDrag, TMainGame::STATE_NORMAL) << "the intro is over after 2.5 seconds";
     EXPECT_EQ(result, 102);
-    EXPECT_EQ(game->tilesCount, 0);
+    EXPECT_EQ(game->board.tilesCount, 0);
     EXPECT_EQ(game->state, TMainGame::STATE_WIN);
     EXPECT_EQ(summaries, 1);
     // The match paid 45 at once; the rest is the summary's to pay.
     EXPECT_EQ(currentProfile->cash, 45);
-    EXPECT_EQ(currentProfile->cash, game->level->score);
+    EXPECT_EQ(currentProfile->cash, game->board.level->score);
     EXPECT_EQ(currentProfile->actScreen, 2);
 }
 
@@ -91,11 +91,11 @@ TEST_F(GameLoop, APressAnywhereDismissesTheHintAndDebugKeyCAddsCash) {
     float hintAlphaBefore = -1, hintTargetAfter = -1;
     std::string cashBefore, cashAfter;
     harness.at(700).call([&] {
-        ASSERT_TRUE(game->hint) << "shown 6 s after the intro";
-        hintAlphaBefore = game->hint->da;
+        ASSERT_TRUE(game->board.hint) << "shown 6 s after the intro";
+        hintAlphaBefore = game->board.hint->da;
     });
     harness.at(700).click(512, 20); // on the top panel, far from the board
-    harness.at(702).call([&] { hintTargetAfter = game->hint ? game->hint->da : 0; });
+    harness.at(702).call([&] { hintTargetAfter = game->board.hint ? game->board.hint->da : 0; });
     harness.at(702).call([&] { cashBefore = game->CountProfileCashString(); });
     harness.at(702).key('C');
     harness.at(704).call([&] { cashAfter = game->CountProfileCashString(); });
@@ -113,18 +113,18 @@ TEST_F(GameLoop, ALevelWithoutGoalsIsWonInTheFirstFrameTheBoardRests) {
     board.chips = {"1121", "3434"};
     load(board);
     game->state = TMainGame::STATE_NORMAL;
-    game->SwapTiles(cell(0, 2), cell(0, 3));
+    game->board.SwapTiles(cell(0, 2), cell(0, 3));
     // The gliding swap, the match and the refill all come before the win.
     int frames = 0;
     while (game->state == TMainGame::STATE_NORMAL && frames < 600) {
-        const bool wasResting = frames > 0 && game->nothingHappens && game->pairsList.empty();
+        const bool wasResting = frames > 0 && game->board.nothingHappens && game->board.pairsList.empty();
         step();
         ++frames;
         if (game->state == TMainGame::STATE_NORMAL) continue;
         EXPECT_FALSE(wasResting) << "won only in the frame the board came to rest";
     }
     EXPECT_EQ(game->state, TMainGame::STATE_WIN);
-    EXPECT_EQ(game->nothingHappens, 1);
+    EXPECT_EQ(game->board.nothingHappens, 1);
     EXPECT_GT(frames, 20) << "the swap and its match came first";
 }
 
@@ -135,13 +135,13 @@ TEST_F(GameLoop, CollectGoalsHoldTheWinAndTheirCountersStopAtZero) {
     board.toCollect = "1 0 0 0";
     load(board);
     step();
-    EXPECT_EQ(game->gemsFree, 0);
+    EXPECT_EQ(game->board.gemsFree, 0);
     EXPECT_EQ(game->state, TMainGame::STATE_NORMAL);
     for (int i = 0; i < 3; ++i)
-        game->level->AddCollect(*game->level->availableChips[0]);
-    EXPECT_EQ(game->level->availableChips[0]->Collect, 0);
+        game->board.level->AddCollect(*game->board.level->availableChips[0]);
+    EXPECT_EQ(game->board.level->availableChips[0]->Collect, 0);
     step();
-    EXPECT_EQ(game->gemsFree, 1);
+    EXPECT_EQ(game->board.gemsFree, 1);
 }
 
 TEST_F(GameLoop, AHintAppearsSixSecondsAfterTheLastSwapAndNotBefore) {
@@ -149,24 +149,24 @@ TEST_F(GameLoop, AHintAppearsSixSecondsAfterTheLastSwapAndNotBefore) {
     board.chips = {"1121", "3434"};
     board.cells = {"2222", "1111"}; // a gold cell stays, so the level goes on
     load(board);
-    game->ResetHint();
+    game->board.ResetHint();
     step(355); // 5.9 seconds
-    EXPECT_FALSE(game->hint);
+    EXPECT_FALSE(game->board.hint);
     step(6);
-    ASSERT_TRUE(game->hint);
+    ASSERT_TRUE(game->board.hint);
     EXPECT_EQ(count("hint"), 1);
     // The first move in row order: (0, 2) with its right neighbour, arrows pointing at each other.
-    EXPECT_EQ(game->hint->tile1, cell(0, 2));
-    EXPECT_EQ(game->hint->tile2, cell(0, 3));
-    EXPECT_EQ(game->hint->rot1, 0);
-    EXPECT_EQ(game->hint->rot2, -180);
-    EXPECT_EQ(game->hint->posY1, cell(0, 2)->drawY + 12);
+    EXPECT_EQ(game->board.hint->tile1, cell(0, 2));
+    EXPECT_EQ(game->board.hint->tile2, cell(0, 3));
+    EXPECT_EQ(game->board.hint->rot1, 0);
+    EXPECT_EQ(game->board.hint->rot2, -180);
+    EXPECT_EQ(game->board.hint->posY1, cell(0, 2)->drawY + 12);
     // Fading out drops it and pushes the next one six seconds ahead.
-    game->hint->da = 0;
-    for (int i = 0; i < 40 && game->hint; ++i)
-        game->_drawHint();
-    EXPECT_FALSE(game->hint);
-    EXPECT_GE(game->hintTime, engine::millisecs() + 5900);
+    game->board.hint->da = 0;
+    for (int i = 0; i < 40 && game->board.hint; ++i)
+        game->board._drawHint();
+    EXPECT_FALSE(game->board.hint);
+    EXPECT_GE(game->board.hintTime, engine::millisecs() + 5900);
 }
 
 // Only swaps the player can make count as moves: chips on chained or chest cells stay put, while
@@ -202,10 +202,10 @@ TEST_F(GameLoop, OnlyABoardWithoutAMoveThePlayerCanMakeIsShuffled) {
         step();
         EXPECT_EQ(count("shuffle"), test.shuffled ? 1 : 0) << test.what;
         EXPECT_EQ(cell(1, 0)->chip == nullptr, test.shuffled) << test.what;
-        ASSERT_EQ(game->tempHint != nullptr, !test.shuffled) << test.what;
+        ASSERT_EQ(game->board.tempHint != nullptr, !test.shuffled) << test.what;
         if (test.shuffled) continue;
-        EXPECT_TRUE(game->tempHint->tile1->holdsMovableChip()) << test.what;
-        EXPECT_TRUE(game->tempHint->tile2->holdsMovableChip()) << test.what;
+        EXPECT_TRUE(game->board.tempHint->tile1->holdsMovableChip()) << test.what;
+        EXPECT_TRUE(game->board.tempHint->tile2->holdsMovableChip()) << test.what;
     }
 }
 
@@ -220,7 +220,7 @@ TEST_F(GameLoop, AShuffledBoardIsRefilledBeforeItIsCheckedAgain) {
     ASSERT_EQ(count("shuffle"), 1);
     int frames = 0;
     const auto anyCellEmpty = [&] {
-        return std::any_of(game->level->tiles.begin(), game->level->tiles.end(),
+        return std::any_of(game->board.level->tiles.begin(), game->board.level->tiles.end(),
                            [](const TilePtr& tile) { return tile->isFree() != 0; });
     };
     while (anyCellEmpty() && frames < 600) {
@@ -245,10 +245,10 @@ TEST_F(GameLoop, OnTheRunLoopABoardWhoseOnlyLineNeedsAChestChipIsShuffledAndHint
     int hintsSeen = 0, hintsAtImmovableChips = 0;
     HintPtr lastHint;
     harness.onFrame([&](long) {
-        if (!game->hint || game->hint == lastHint) return; // each hint once, as it appears
-        lastHint = game->hint;
+        if (!game->board.hint || game->board.hint == lastHint) return; // each hint once, as it appears
+        lastHint = game->board.hint;
         ++hintsSeen;
-        if (!game->hint->tile1->holdsMovableChip() || !game->hint->tile2->holdsMovableChip())
+        if (!game->board.hint->tile1->holdsMovableChip() || !game->board.hint->tile2->holdsMovableChip())
             ++hintsAtImmovableChips;
     });
     harness.at(1500).end();
@@ -275,16 +275,16 @@ TEST(GameRules, TheTimeBonusFallsByWholeMinutes) {
 
 TEST(GameRules, ClockAndCashTexts) {
     TMainGame game;
-    game.level = std::make_shared<TLevel>();
+    game.board.level = std::make_shared<TLevel>();
     struct Case {
         int g, m, s;
         const char* text;
     };
     for (const Case& c : {Case{0, 3, 7, "3:07"}, Case{0, 0, 0, "0:00"}, Case{0, 59, 10, "59:10"},
                           Case{1, 3, 7, "01:03:07"}}) {
-        game.level->g = c.g;
-        game.level->m = c.m;
-        game.level->s = c.s;
+        game.board.level->g = c.g;
+        game.board.level->m = c.m;
+        game.board.level->s = c.s;
         EXPECT_EQ(game.CountTimeString(), c.text);
     }
     currentProfile = std::make_shared<TProfile>();

@@ -39,7 +39,7 @@ TEST_F(Level, LoadsEveryKeyAndCentresTheField) {
     EXPECT_EQ(level->m, 2);
     EXPECT_EQ(level->s, 3);
     EXPECT_EQ(level->tilesAtStart, 2); // counted: two gold cells
-    EXPECT_EQ(game->tilesCount, 2);
+    EXPECT_EQ(game->board.tilesCount, 2);
 
     ASSERT_EQ(level->availableChips.size(), 3u);
     const int ids[] = {3, 1, 2}, collect[] = {5, 0, 0};

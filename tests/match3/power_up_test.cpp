@@ -80,7 +80,7 @@ class PowerUps : public BoardTest {
 
     int lineHitsInRow(int r) {
         int hits = 0;
-        for (int c = 0; c < game->level->cols; ++c)
+        for (int c = 0; c < game->board.level->cols; ++c)
             hits += cell(r, c)->lineTime != 0 ? 1 : 0;
         return hits;
     }
@@ -124,7 +124,7 @@ TEST_F(PowerUps, AHiddenButtonCannotBeClicked) {
     currentProfile->questLevelId = 5;
     game->_preparePowerUps();
     clickButton(2);
-    EXPECT_EQ(game->gameMode, 0);
+    EXPECT_EQ(game->board.gameMode, 0);
     EXPECT_TRUE(bombList.empty());
     EXPECT_EQ(currentProfile->cash, 100000);
 }
@@ -148,26 +148,26 @@ TEST_F(PowerUps, UnlockingNeedsTheCashAndTakesItOnce) {
     EXPECT_EQ(currentProfile->unlockedPowerUp[0], 1);
     EXPECT_EQ(currentProfile->cash, 0);
     EXPECT_EQ(count("unlockPowerUp"), 1);
-    EXPECT_EQ(game->gameMode, 0) << "unlocking does not use it";
+    EXPECT_EQ(game->board.gameMode, 0) << "unlocking does not use it";
 }
 
 TEST_F(PowerUps, ArmingIsFreeUntilACellIsChosenAndAnotherButtonSwitchesTheMode) {
     playBoard(1000);
     clickButton(0);
-    EXPECT_EQ(game->gameMode, 1);
+    EXPECT_EQ(game->board.gameMode, 1);
     clickButton(1);
-    EXPECT_EQ(game->gameMode, 2);
+    EXPECT_EQ(game->board.gameMode, 2);
     EXPECT_EQ(currentProfile->cash, 1000);
     EXPECT_EQ(count("powerUpUse"), 0);
 
     clickButton(0);
     clickCell(2, 3);
-    EXPECT_EQ(game->gameMode, 0);
+    EXPECT_EQ(game->board.gameMode, 0);
     EXPECT_EQ(currentProfile->cash, 600);
     EXPECT_EQ(count("powerUpUse"), 1);
     EXPECT_EQ(lineHitsInRow(2), 6);
     EXPECT_EQ(lineHitsInRow(1), 0);
-    EXPECT_FALSE(game->picked) << "the click chose the row, it picked no chip";
+    EXPECT_FALSE(game->board.picked) << "the click chose the row, it picked no chip";
 }
 
 TEST_F(PowerUps, TheChipKindPowerUpRemovesEveryChipOfTheKindWithoutHittingCells) {
@@ -186,16 +186,16 @@ TEST_F(PowerUps, TheChipKindPowerUpRemovesEveryChipOfTheKindWithoutHittingCells)
         ones.push_back(cell(r, c)->chip);
     const ChipPtr two = cell(0, 1)->chip, bomb = cell(2, 1)->chip;
     const auto onBoard = [this](const ChipPtr& chip) {
-        for (const auto& tile : game->level->tiles)
+        for (const auto& tile : game->board.level->tiles)
             if (tile->chip == chip) return true;
         return false;
     };
     clickButton(1);
     clickCell(2, 1); // the bomb chip cannot be chosen
-    EXPECT_EQ(game->gameMode, 2);
+    EXPECT_EQ(game->board.gameMode, 2);
     EXPECT_EQ(currentProfile->cash, 1000);
     clickCell(1, 1);
-    EXPECT_EQ(game->gameMode, 0);
+    EXPECT_EQ(game->board.gameMode, 0);
     EXPECT_EQ(currentProfile->cash, 200);
     for (const auto& chip : ones)
         EXPECT_FALSE(onBoard(chip)) << "chained and chest cells lose theirs too";
@@ -204,16 +204,16 @@ TEST_F(PowerUps, TheChipKindPowerUpRemovesEveryChipOfTheKindWithoutHittingCells)
     EXPECT_EQ(cell(0, 0)->id, TTile::KIND_GOLD) << "no cell is hit";
     EXPECT_EQ(cell(1, 1)->chain, 2);
     EXPECT_EQ(cell(2, 3)->chest, 1);
-    EXPECT_EQ(game->level->score, 0);
+    EXPECT_EQ(game->board.level->score, 0);
     // Two of the six flew to the collect counter (counted at once without the effects).
-    EXPECT_EQ(game->level->availableChips[0]->Collect, 0);
+    EXPECT_EQ(game->board.level->availableChips[0]->Collect, 0);
     expectBoardConsistent();
 }
 
 TEST_F(PowerUps, RandomBombsTwiceLaunchTwentyAndCostTwice) {
     playBoard(2000);
     clickButton(2);
-    EXPECT_EQ(game->gameMode, 3);
+    EXPECT_EQ(game->board.gameMode, 3);
     EXPECT_EQ(currentProfile->cash, 2000) << "the third power-up's price was read as negative, so 0";
     powerUpUseCost[2] = 800;
     clickButton(2);
@@ -222,17 +222,17 @@ TEST_F(PowerUps, RandomBombsTwiceLaunchTwentyAndCostTwice) {
     EXPECT_EQ(currentProfile->cash, 400);
     EXPECT_EQ(count("powerUpUse"), 3);
     clickCell(3, 3);
-    EXPECT_FALSE(game->picked) << "no picks while the bombs fly";
+    EXPECT_FALSE(game->board.picked) << "no picks while the bombs fly";
     int frames = 0;
     for (; frames < 900 && !bombList.empty(); ++frames) {
         step();
         UpdateDrawBombs();
-        EXPECT_EQ(game->gameMode, 3);
+        EXPECT_EQ(game->board.gameMode, 3);
     }
     EXPECT_TRUE(bombList.empty());
     EXPECT_GT(frames, 90) << "the last of ten bombs leaves 1.5 s after the first";
     step();
-    EXPECT_EQ(game->gameMode, 0);
+    EXPECT_EQ(game->board.gameMode, 0);
 }
 
 TEST_F(PowerUps, TheBoardBombAimsAtTheMiddleCellAndLeavesPlayOn) {
@@ -240,7 +240,7 @@ TEST_F(PowerUps, TheBoardBombAimsAtTheMiddleCellAndLeavesPlayOn) {
     clickButton(3);
     ASSERT_EQ(bombList.count(), 1);
     EXPECT_EQ(bombList.first()->tile, cell(3, 3));
-    EXPECT_EQ(game->gameMode, 0);
+    EXPECT_EQ(game->board.gameMode, 0);
     EXPECT_EQ(currentProfile->cash, 500);
     clickButton(3);
     EXPECT_EQ(bombList.count(), 1);
@@ -259,7 +259,7 @@ TEST_F(PowerUps, AnArmedPowerUpNoLongerPaidForIsDisarmedInsteadOfOverdrawing) {
     clickButton(0);
     clickButton(3);
     clickCell(4, 2);
-    EXPECT_EQ(game->gameMode, 0);
+    EXPECT_EQ(game->board.gameMode, 0);
     EXPECT_EQ(currentProfile->cash, 300);
     EXPECT_EQ(lineHitsInRow(4), 0);
     EXPECT_EQ(count("no"), 1);
@@ -298,14 +298,14 @@ class PowerUpSoak : public PowerUps {
         ++frames;
         UpdateDrawBombs();
         expectBoardConsistent();
-        const bool resting = game->nothingHappens && game->pairsList.empty() && bombList.empty();
-        restingWithoutMove = resting && !game->FindHint() ? restingWithoutMove + 1 : 0;
+        const bool resting = game->board.nothingHappens && game->board.pairsList.empty() && bombList.empty();
+        restingWithoutMove = resting && !game->board.FindHint() ? restingWithoutMove + 1 : 0;
         longestStall = std::max(longestStall, restingWithoutMove);
     }
 
     // A click on a random cell until the armed power-up has been spent on one.
     void chooseTarget() {
-        for (int tries = 0; tries < 50 && (game->gameMode == 1 || game->gameMode == 2); ++tries)
+        for (int tries = 0; tries < 50 && (game->board.gameMode == 1 || game->board.gameMode == 2); ++tries)
             clickCell(engine::randInt(0, 8), engine::randInt(0, 8));
     }
 
@@ -344,10 +344,10 @@ TEST_F(PowerUpSoak, TwoThousandSwapsAndEveryPowerUpNeverBreakTheBoard) {
     std::cout << "[ soak     ] " << frames << " frames\n";
     for (int n = 0; n < 4; ++n)
         EXPECT_EQ(fired[n], 10) << "power-up " << n;
-    EXPECT_EQ(game->gameMode, 0);
+    EXPECT_EQ(game->board.gameMode, 0);
     EXPECT_LE(longestStall, 1) << "a board without a move is shuffled in the frame it comes to rest";
     EXPECT_EQ(count("powerUpUse"), 40) << "every power-up fired was spent on the board";
-    EXPECT_GT(game->level->score, 0);
+    EXPECT_GT(game->board.level->score, 0);
     expectEveryCellFilled();
 }
 

@@ -15,7 +15,7 @@ TEST(TurnCycleRules, DragDirectionNeedsSixPixelsAlongTheDominantAxis) {
                           {3, -6, 1},   {0, 6, 3},  {0, 5, 4},  {6, 6, 4},    {-9, 9, 4},
                           {30, -30, 4}, {0, 0, 4},  {7, -6, 2}, {6.5f, 0, 2}, {-5.5f, 0, 0}};
     for (const auto& test : cases)
-        EXPECT_EQ(TMainGame::CheckDistance(100, 100, 100 + test.dx, 100 + test.dy), test.direction)
+        EXPECT_EQ(Board::CheckDistance(100, 100, 100 + test.dx, 100 + test.dy), test.direction)
             << test.dx << "," << test.dy;
 }
 
@@ -25,7 +25,7 @@ TEST(TurnCycleRules, NeighboursShareASideOnly) {
                             {1, 1, 2, 2, 0}, {1, 1, 1, 3, 0}, {1, 1, 1, 1, 0}};
     for (const auto& test : cases) {
         a.r = test[0], a.c = test[1], b.r = test[2], b.c = test[3];
-        EXPECT_EQ(TMainGame::TilesAreNeighbors(&a, &b), test[4]);
+        EXPECT_EQ(Board::TilesAreNeighbors(&a, &b), test[4]);
     }
     EXPECT_EQ(TMainGame::CountVX(48, 0), 48);
     EXPECT_EQ(TMainGame::CountVY(48, 1), 0);
@@ -37,26 +37,26 @@ TEST_F(TurnCycle, ASwapWithoutALineGlidesBackAndPlaysNo) {
     load(board);
     auto left = cell(0, 0)->chip, right = cell(0, 1)->chip;
     drag(0, 0, 10, 0);
-    ASSERT_EQ(game->pairsList.count(), 1);
+    ASSERT_EQ(game->board.pairsList.count(), 1);
     EXPECT_EQ(count("moveUp"), 1);
-    EXPECT_EQ(game->picked, nullptr);
+    EXPECT_EQ(game->board.picked, nullptr);
     step(18); // the first leg has taken 20 frames
     EXPECT_EQ(cell(0, 1)->chip, left);
     EXPECT_EQ(cell(0, 0)->chip, right);
     EXPECT_EQ(count("no"), 1);
-    ASSERT_EQ(game->pairsList.count(), 1);
+    ASSERT_EQ(game->board.pairsList.count(), 1);
     // Both chips are held by the swap until it ends: no match, no new swap.
     EXPECT_FALSE(left->isFree());
-    game->SwapTiles(cell(0, 1), cell(1, 1));
-    EXPECT_EQ(game->pairsList.count(), 1);
+    game->board.SwapTiles(cell(0, 1), cell(1, 1));
+    EXPECT_EQ(game->board.pairsList.count(), 1);
     step(19);
-    EXPECT_EQ(game->pairsList.count(), 1);
+    EXPECT_EQ(game->board.pairsList.count(), 1);
     step();
-    EXPECT_TRUE(game->pairsList.empty());
+    EXPECT_TRUE(game->board.pairsList.empty());
     EXPECT_EQ(cell(0, 0)->chip, left);
     EXPECT_EQ(cell(0, 1)->chip, right);
     EXPECT_EQ(left->pair, nullptr);
-    EXPECT_EQ(game->level->score, 0);
+    EXPECT_EQ(game->board.level->score, 0);
     EXPECT_EQ(count("no"), 1);
 }
 
@@ -65,7 +65,7 @@ TEST_F(TurnCycle, TheSwappedChipGlidesAlongASineToTheOtherCell) {
     board.chips = {"123", "456", "123"};
     load(board);
     auto moved = cell(0, 0)->chip;
-    game->SwapTiles(cell(0, 0), cell(0, 1));
+    game->board.SwapTiles(cell(0, 0), cell(0, 1));
     step(10);
     moved->CountPosition();
     EXPECT_NEAR(moved->drawX, cell(0, 0)->drawX + 48 * engine::sinDeg(45), 1e-3);
@@ -92,10 +92,10 @@ TEST_F(TurnCycle, LongLinesMakePowerUpChipsOfTheMovedChip) {
         currentProfile = std::make_shared<TProfile>();
         load(board);
         drag(test.r, test.c, static_cast<float>(test.dc * 10), static_cast<float>(test.dr * 10));
-        ASSERT_EQ(game->pairsList.count(), 1) << test.chips[0];
-        while (!game->pairsList.empty())
+        ASSERT_EQ(game->board.pairsList.count(), 1) << test.chips[0];
+        while (!game->board.pairsList.empty())
             step();
-        EXPECT_EQ(game->level->score, test.score) << test.chips[0];
+        EXPECT_EQ(game->board.level->score, test.score) << test.chips[0];
         EXPECT_EQ(currentProfile->cash, test.score) << test.chips[0];
         if (test.id != 0) {
             TChip& chip = *cell(test.powerR, test.powerC)->chip;
@@ -107,7 +107,7 @@ TEST_F(TurnCycle, LongLinesMakePowerUpChipsOfTheMovedChip) {
         }
         settle();
         expectBoardConsistent();
-        EXPECT_EQ(game->level->GetAllChipsList().size(), game->level->tiles.size()) << "refilled";
+        EXPECT_EQ(game->board.level->GetAllChipsList().size(), game->board.level->tiles.size()) << "refilled";
         currentProfile = nullptr;
         TearDown();
         sounds.clear();
@@ -120,12 +120,12 @@ TEST_F(TurnCycle, AThreeMatchScoresFortyFiveInTheFrameOfArrival) {
     load(board);
     drag(0, 2, 10, 0);
     int frames = 0;
-    while (game->level->score == 0 && frames < 30) {
+    while (game->board.level->score == 0 && frames < 30) {
         step();
         ++frames;
     }
-    EXPECT_EQ(game->level->score, 45);
-    EXPECT_TRUE(game->pairsList.empty());
+    EXPECT_EQ(game->board.level->score, 45);
+    EXPECT_TRUE(game->board.pairsList.empty());
     for (int c = 0; c < 3; ++c)
         EXPECT_EQ(cell(0, c)->chip->state, TChip::STATE_DESTROY);
     EXPECT_EQ(cell(0, 3)->chip->id, 2);
@@ -136,9 +136,9 @@ TEST_F(TurnCycle, BothSwappedChipsMakingLinesAreClearedAsOneList) {
     board.chips = {"112", "221", "343"};
     load(board);
     drag(1, 2, 0, -10);
-    while (!game->pairsList.empty())
+    while (!game->board.pairsList.empty())
         step();
-    EXPECT_EQ(game->level->score, 360); // six chips scored together
+    EXPECT_EQ(game->board.level->score, 360); // six chips scored together
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(cell(r, c)->chip->state, TChip::STATE_DESTROY) << r << c;
@@ -150,12 +150,12 @@ TEST_F(TurnCycle, AChainedChipMatchesButCannotBePickedAndKeepsItsPlace) {
     board.chains = {"1000", "0000", "0000"};
     load(board);
     auto chained = cell(0, 0)->chip;
-    game->PickTile(cell(0, 0));
-    EXPECT_EQ(game->picked, nullptr);
+    game->board.PickTile(cell(0, 0));
+    EXPECT_EQ(game->board.picked, nullptr);
     drag(0, 2, 10, 0);
-    while (!game->pairsList.empty())
+    while (!game->board.pairsList.empty())
         step();
-    EXPECT_EQ(game->level->score, 45);
+    EXPECT_EQ(game->board.level->score, 45);
     step(3);
     EXPECT_EQ(cell(0, 0)->chip, chained);
     EXPECT_EQ(chained->state, TChip::STATE_IDLE);
@@ -168,12 +168,12 @@ TEST_F(TurnCycle, AChipUnderAChestNeitherMatchesNorMoves) {
     board.chips = {"1121", "3434", "4343"};
     board.chests = {"1000", "0000", "0000"};
     load(board);
-    game->PickTile(cell(0, 0));
-    EXPECT_EQ(game->picked, nullptr);
+    game->board.PickTile(cell(0, 0));
+    EXPECT_EQ(game->board.picked, nullptr);
     drag(0, 2, 10, 0);
-    while (!game->pairsList.empty())
+    while (!game->board.pairsList.empty())
         step();
-    EXPECT_EQ(game->level->score, 0);
+    EXPECT_EQ(game->board.level->score, 0);
     EXPECT_EQ(count("no"), 1);
 }
 
@@ -183,16 +183,16 @@ TEST_F(TurnCycle, AnExactDiagonalDragNeverSwaps) {
     load(board);
     pressAt(static_cast<float>(cell(1, 1)->drawX), static_cast<float>(cell(1, 1)->drawY));
     step();
-    EXPECT_EQ(game->picked, cell(1, 1));
+    EXPECT_EQ(game->board.picked, cell(1, 1));
     for (int d = 1; d <= 40; ++d) {
         moveTo(static_cast<float>(cell(1, 1)->drawX + d), static_cast<float>(cell(1, 1)->drawY - d));
         step();
     }
-    EXPECT_TRUE(game->pairsList.empty());
+    EXPECT_TRUE(game->board.pairsList.empty());
     moveTo(static_cast<float>(cell(1, 1)->drawX + 40), static_cast<float>(cell(1, 1)->drawY - 41));
     step();
-    ASSERT_EQ(game->pairsList.count(), 1);
-    EXPECT_EQ(game->pairsList.first()->chip2, cell(0, 1)->chip);
+    ASSERT_EQ(game->board.pairsList.count(), 1);
+    EXPECT_EQ(game->board.pairsList.first()->chip2, cell(0, 1)->chip);
 }
 
 TEST_F(TurnCycle, ClickThenClickANeighbourSwapsAndANonNeighbourRepicks) {
@@ -206,26 +206,26 @@ TEST_F(TurnCycle, ClickThenClickANeighbourSwapsAndANonNeighbourRepicks) {
         step();
     };
     click(0, 0);
-    EXPECT_EQ(game->picked, cell(0, 0));
+    EXPECT_EQ(game->board.picked, cell(0, 0));
     click(0, 0); // the picked cell again: nothing
-    EXPECT_EQ(game->picked, cell(0, 0));
+    EXPECT_EQ(game->board.picked, cell(0, 0));
     click(2, 2);
-    EXPECT_EQ(game->picked, cell(2, 2));
-    EXPECT_TRUE(game->pairsList.empty());
+    EXPECT_EQ(game->board.picked, cell(2, 2));
+    EXPECT_TRUE(game->board.pairsList.empty());
     click(1, 2);
-    EXPECT_EQ(game->picked, nullptr);
-    EXPECT_EQ(game->pairsList.count(), 1);
+    EXPECT_EQ(game->board.picked, nullptr);
+    EXPECT_EQ(game->board.pairsList.count(), 1);
 }
 
 TEST_F(TurnCycle, ThePickedChipWobblesBetweenMinusOneAndOne) {
     BoardText board;
     board.chips = {"123"};
     load(board);
-    game->PickTile(cell(0, 1));
+    game->board.PickTile(cell(0, 1));
     step(20);
-    EXPECT_NEAR(game->pickPer, 1, 1e-5);
+    EXPECT_NEAR(game->board.pickPer, 1, 1e-5);
     step(40);
-    EXPECT_NEAR(game->pickPer, -1, 1e-5);
+    EXPECT_NEAR(game->board.pickPer, -1, 1e-5);
 }
 
 TEST_F(TurnCycle, APickedPowerUpChipFiresOnTheNextPress) {
@@ -236,10 +236,10 @@ TEST_F(TurnCycle, APickedPowerUpChipFiresOnTheNextPress) {
     step();
     release();
     step();
-    EXPECT_EQ(game->picked, cell(1, 1));
+    EXPECT_EQ(game->board.picked, cell(1, 1));
     pressAt(900, 700); // anywhere
     step();
-    EXPECT_EQ(game->picked, nullptr);
+    EXPECT_EQ(game->board.picked, nullptr);
     EXPECT_EQ(count("bomb"), 1);
     EXPECT_NE(cell(1, 3)->lightTime, 0);
     EXPECT_NE(cell(3, 1)->lightTime, 0);
@@ -251,11 +251,11 @@ TEST_F(TurnCycle, ASwappedPowerUpChipFiresOnArrivalAndAgainWhenItIsGone) {
     BoardText board;
     board.chips = {"123", "4L5", "612"};
     load(board);
-    game->level->creators.clear();
+    game->board.level->creators.clear();
     auto lightning = cell(1, 1)->chip;
-    game->SwapTiles(cell(1, 1), cell(1, 2));
+    game->board.SwapTiles(cell(1, 1), cell(1, 2));
     step(20);
-    EXPECT_TRUE(game->pairsList.empty());
+    EXPECT_TRUE(game->board.pairsList.empty());
     EXPECT_EQ(cell(1, 2)->chip, lightning); // not swapped back
     EXPECT_TRUE(harness.logContains("pwrId = 102"));
     EXPECT_EQ(count("bomb"), 1);
@@ -268,7 +268,7 @@ TEST_F(TurnCycle, GravityMovesAWholeColumnOneCellPerArrival) {
     BoardText board;
     board.chips = {"1", "2", "3", ".", "."};
     load(board);
-    game->level->creators.clear();
+    game->board.level->creators.clear();
     step();
     EXPECT_EQ(chipId(0, 0), 0);
     EXPECT_EQ(chipId(1, 0), 1);
@@ -307,14 +307,14 @@ TEST_F(TurnCycle, SeveralSwapsGlideAtOnce) {
     BoardText board;
     board.chips = {"123456", "456123", "123456"};
     load(board);
-    game->SwapTiles(cell(0, 0), cell(0, 1));
+    game->board.SwapTiles(cell(0, 0), cell(0, 1));
     step(5);
-    game->SwapTiles(cell(2, 4), cell(2, 5));
-    EXPECT_EQ(game->pairsList.count(), 2);
+    game->board.SwapTiles(cell(2, 4), cell(2, 5));
+    EXPECT_EQ(game->board.pairsList.count(), 2);
     step(16);
-    EXPECT_EQ(game->pairsList.count(), 2);
+    EXPECT_EQ(game->board.pairsList.count(), 2);
     settle();
-    EXPECT_TRUE(game->pairsList.empty());
+    EXPECT_TRUE(game->board.pairsList.empty());
     EXPECT_EQ(count("no"), 2);
     EXPECT_EQ(chipId(0, 0), 1);
     EXPECT_EQ(chipId(2, 5), 6);
@@ -324,12 +324,12 @@ TEST_F(TurnCycle, AChipBlownAwayDuringItsSwapEndsTheSwap) {
     BoardText board;
     board.chips = {"123", "456"};
     load(board);
-    game->level->creators.clear();
+    game->board.level->creators.clear();
     auto survivor = cell(0, 1)->chip;
-    game->SwapTiles(cell(0, 0), cell(0, 1));
+    game->board.SwapTiles(cell(0, 0), cell(0, 1));
     cell(0, 0)->chip->Destroy(0, TChip::DESTROY_BOMB);
     step(25);
-    EXPECT_TRUE(game->pairsList.empty());
+    EXPECT_TRUE(game->board.pairsList.empty());
     EXPECT_EQ(cell(0, 1)->chip, survivor);
     EXPECT_EQ(survivor->pair, nullptr);
     EXPECT_EQ(cell(0, 0)->chip, nullptr);
@@ -343,7 +343,8 @@ TEST_F(TurnCycle, ARandomPlayerNeverBreaksTheBoard) {
         const int r = engine::randInt(0, 8), c = engine::randInt(0, 8);
         const int dir = engine::randInt(0, 3);
         static constexpr int vectors[4][2] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
-        game->SwapTiles(cell(r, c), game->GetTileByVector(cell(r, c), vectors[dir][0], vectors[dir][1]));
+        game->board.SwapTiles(cell(r, c),
+                              game->board.GetTileByVector(cell(r, c), vectors[dir][0], vectors[dir][1]));
         for (int f = 0; f < 7; ++f) {
             step();
             expectBoardConsistent();
@@ -351,8 +352,8 @@ TEST_F(TurnCycle, ARandomPlayerNeverBreaksTheBoard) {
         }
     }
     settle(2000);
-    EXPECT_GT(game->level->score, 0) << "the random swaps made no line at all " << count("moveUp") << " "
-                                     << count("no");
+    EXPECT_GT(game->board.level->score, 0)
+        << "the random swaps made no line at all " << count("moveUp") << " " << count("no");
     expectBoardConsistent();
     expectEveryCellFilled();
 }
@@ -361,19 +362,19 @@ TEST_F(TurnCycle, ANewLevelForgetsThePickAndTheSwapsOfTheOldOne) {
     BoardText board;
     board.chips = {"123", "456"};
     load(board);
-    game->PickTile(cell(1, 1));
-    game->SwapTiles(cell(0, 0), cell(0, 1));
+    game->board.PickTile(cell(1, 1));
+    game->board.SwapTiles(cell(0, 0), cell(0, 1));
     mouse.x = static_cast<float>(cell(0, 0)->drawX);
     mouse.y = static_cast<float>(cell(0, 0)->drawY);
     step();
-    ASSERT_NE(game->over, nullptr);
+    ASSERT_NE(game->board.over, nullptr);
     board.chips = {"12"};
     board.cells = {"22"};
     load(board, "other.txt");
-    EXPECT_EQ(game->picked, nullptr);
-    EXPECT_EQ(game->over, nullptr);
-    EXPECT_TRUE(game->pairsList.empty());
-    EXPECT_EQ(game->tilesCount, 2);
+    EXPECT_EQ(game->board.picked, nullptr);
+    EXPECT_EQ(game->board.over, nullptr);
+    EXPECT_TRUE(game->board.pairsList.empty());
+    EXPECT_EQ(game->board.tilesCount, 2);
     step(5);
     expectBoardConsistent();
 }

@@ -26,7 +26,7 @@ class LevelSummaryTest : public FrontDoorTest {
 TEST_F(LevelSummaryTest, TheSummaryPaysScoreAndTimeBonusOnceEvenWhenClosedAtOnce) {
     for (long okAt : {2L, 120L}) {
         // The level is handed to the board anew: another win of it.
-        mainGame->SetData(mainGame->level, player);
+        mainGame->SetData(mainGame->board.level, player);
         mainGame->actCaption = CreateCaption(1, 512, 400, 1, 0);
         const CaptionPtr victory = mainGame->actCaption;
         CaptionPtr captionDuring;

@@ -120,7 +120,7 @@ TEST_F(ControlTest, TheGameRowPlaysTheProfilesLevelForTheProfile) {
     where = SCREEN_GAME;
     Control::dispatchOnce();
     EXPECT_EQ(where, SCREEN_MAIN_MENU);
-    EXPECT_EQ(mainGame->level, currentProfile->questLevel);
+    EXPECT_EQ(mainGame->board.level, currentProfile->questLevel);
     EXPECT_EQ(mainGame->player, currentProfile);
     mainGame = nullptr;
 }

@@ -76,7 +76,9 @@ class FrontDoor : public ::testing::Test {
         return lastScreen == "mainGame" && mainGame->state == TMainGame::STATE_NORMAL &&
                currentProfile->questLevelId == n;
     }
-    static bool boardAtRest() { return mainGame->nothingHappens == 1 && mainGame->pairsList.empty(); }
+    static bool boardAtRest() {
+        return mainGame->board.nothingHappens == 1 && mainGame->board.pairsList.empty();
+    }
 
     // From the menu through the map onto level 1.
     void startLevelOne() {
@@ -265,13 +267,14 @@ TEST_F(FrontDoor, TheMenuButtonOpensTheOptionsOverAPausedLevel) {
         "level 1", [] { return lastScreen == "mainGame" && mainGame->state == TMainGame::STATE_NORMAL; },
         [] { return mainGame->gui; }, "MENU");
     script.when(
-        "options up", [] { return options->showPer == 1; }, [&] { secondsAtOpen = mainGame->level->s; });
+        "options up", [] { return options->showPer == 1; },
+        [&] { secondsAtOpen = mainGame->board.level->s; });
     long openedAt = 0;
     script.when(
         "a while later",
         [&] { return openedAt ? h.frame() > openedAt + 300 : (openedAt = h.frame(), false); },
         [&] {
-            secondsLater = mainGame->level->s;
+            secondsLater = mainGame->board.level->s;
             engine::endProgram();
         });
     EXPECT_TRUE(runGame());
@@ -285,9 +288,9 @@ TEST_F(FrontDoor, TheMenuButtonOpensTheOptionsOverAPausedLevel) {
 TEST_F(FrontDoor, ClosingTheWindowAfterAMatchKeepsTheCashAndTheBoardOnDisk) {
     startLevelOne();
     script.when(
-        "a move on level 1", [] { return playingLevel(1) && boardAtRest() && mainGame->tempHint; },
+        "a move on level 1", [] { return playingLevel(1) && boardAtRest() && mainGame->board.tempHint; },
         [&] {
-            const HintPtr move = mainGame->FindHint();
+            const HintPtr move = mainGame->board.FindHint();
             ASSERT_TRUE(move);
             h.at(h.frame() + 1).click(move->tile1->drawX, move->tile1->drawY);
             h.at(h.frame() + 4).click(move->tile2->drawX, move->tile2->drawY);
@@ -299,7 +302,7 @@ TEST_F(FrontDoor, ClosingTheWindowAfterAMatchKeepsTheCashAndTheBoardOnDisk) {
         [] { return currentProfile->cash > 0 && playingLevel(1) && boardAtRest(); },
         [&] {
             cashAtClose = currentProfile->cash;
-            boardAtClose = chipIds(*mainGame->level);
+            boardAtClose = chipIds(*mainGame->board.level);
             h.at(h.frame() + 1).quit();
         });
     EXPECT_TRUE(runGame());
@@ -370,14 +373,14 @@ TEST_F(FrontDoor, EscapeOpensTheOptionsOverTheLevelAndEscapeClosesThem) {
         "options gone", [] { return options->showPer == 0 && options->dShowPer == 0; },
         [&] {
             closedAt = h.frame();
-            secondsAtClose = mainGame->level->s;
+            secondsAtClose = mainGame->board.level->s;
         });
     int secondsLater = -1;
     bool stillPlaying = false;
     script.when(
         "two seconds on", [&] { return h.frame() > closedAt + 120; },
         [&] {
-            secondsLater = mainGame->level->s;
+            secondsLater = mainGame->board.level->s;
             stillPlaying = playingLevel(1) && options->showPer == 0;
             engine::endProgram();
         });

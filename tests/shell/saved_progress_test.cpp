@@ -221,8 +221,8 @@ PlayedOn continueAndClose(sqtest::Harness& h) {
         [&] {
             seen.level = currentProfile->questLevelId;
             seen.cash = currentProfile->cash;
-            seen.boardHasCells = mainGame->level && mainGame->level->hasCells();
-            seen.goalsMetAtStart = mainGame->level && mainGame->level->goalsMet();
+            seen.boardHasCells = mainGame->board.level && mainGame->board.level->hasCells();
+            seen.goalsMetAtStart = mainGame->board.level && mainGame->board.level->goalsMet();
             h.at(h.frame() + 1).quit();
         });
     h.at(3000).end();
@@ -375,8 +375,8 @@ TEST(SavedProgress, ADamagedLevelInProgressStartsTheQuestsLevelAgainWithoutWinni
         EXPECT_TRUE(
             h.logContains("The level in progress of " + playerId + " is damaged: level 9 starts again"));
         EXPECT_FALSE(h.logContains("where = 102")) << "not won";
-        ASSERT_TRUE(mainGame->level && currentProfile);
-        EXPECT_TRUE(mainGame->level->hasCells());
+        ASSERT_TRUE(mainGame->board.level && currentProfile);
+        EXPECT_TRUE(mainGame->board.level->hasCells());
         EXPECT_EQ(currentProfile->questLevelId, 9);
         EXPECT_EQ(currentProfile->cash, 40000) << "no time bonus paid";
         EXPECT_EQ(withoutMusicTurn(after.at(profileFile(playerId))),
@@ -425,7 +425,7 @@ TEST(SavedProgress, AWonLevelWithoutANextLevelIsPaidOnceAndWaitsOnTheMap) {
             [&] {
                 again.level = currentProfile->questLevelId;
                 again.cash = currentProfile->cash;
-                again.goalsMetAtStart = mainGame->level->goalsMet();
+                again.goalsMetAtStart = mainGame->board.level->goalsMet();
                 h.at(h.frame() + 1).quit();
             });
         h.at(4000).end();
@@ -648,7 +648,7 @@ TEST(SavedProgress, AReplayedOlderLevelLeavesTheQuestOnItsHighestLevelAndBoard) 
     });
     int minutesOnTheClock = -1;
     script.when("level 3 again", playing(3), [&] {
-        minutesOnTheClock = mainGame->level->m;
+        minutesOnTheClock = mainGame->board.level->m;
         h.at(h.frame() + 1).quit();
     });
     h.at(5000).end();

@@ -73,7 +73,8 @@ TEST(TipsOnce, ALevelsTipsOpenOnceAPlayerAlsoAfterARestartAndTheHintWaitsMeanwhi
         "second tip", [&] { return tipUp() && h.frame() > firstUpAt + 640; }, [] { return tutorial->gui; },
         "OK");
     int hintWait = 0;
-    script.when("level 1 plays", levelOneReady, [&] { hintWait = mainGame->hintTime - engine::millisecs(); });
+    script.when("level 1 plays", levelOneReady,
+                [&] { hintWait = mainGame->board.hintTime - engine::millisecs(); });
     script.when(
         "close", [&] { return levelOneReady(); }, [&] { h.at(h.frame() + 1).quit(); });
     EXPECT_TRUE(runGame(h));

@@ -46,8 +46,8 @@ bool anyChipMoving(const TLevel& level) {
 // or glides in a swap, and no power-up waits for a target. The game's own flag is taken before
 // the frame's falls and refills, so the chips are asked again after them.
 bool restsAfterNormalFrame(const TMainGame& game) {
-    return game.state == TMainGame::STATE_NORMAL && game.nothingHappens == 1 && game.pairsList.empty() &&
-           game.gameMode == 0 && !anyChipMoving(*game.level);
+    return game.state == TMainGame::STATE_NORMAL && game.board.nothingHappens == 1 &&
+           game.board.pairsList.empty() && game.board.gameMode == 0 && !anyChipMoving(*game.board.level);
 }
 
 } // namespace
@@ -158,13 +158,13 @@ class GameRun {
 
     // A chip turning into a bomb or lightning chip takes its new kind as it is drawn.
     void drawTurningChips() {
-        for (const auto& cell : game_.level->tiles)
+        for (const auto& cell : game_.board.level->tiles)
             if (cell->chip && cell->chip->changeChipTo) cell->_drawChip();
     }
 
     void atRest(const PlayLimits& limits) {
         // No move found: the game has just replaced the chips.
-        if (!game_.tempHint) {
+        if (!game_.board.tempHint) {
             result_.shuffles += 1;
             if (shufflingSince_ == notShuffling) shufflingSince_ = result_.frames;
             result_.endlessShuffle = result_.frames - shufflingSince_ > maxShufflingFrames;
@@ -195,14 +195,14 @@ class GameRun {
     }
 
     void noteRest() {
-        const int empty = emptyOpenCells(*game_.level);
+        const int empty = emptyOpenCells(*game_.board.level);
         result_.rests += 1;
         result_.restsWithEmptyCells += empty > 0;
         result_.mostEmptyCells = std::max(result_.mostEmptyCells, empty);
     }
 
     void noteEnd() {
-        const TLevel& level = *game_.level;
+        const TLevel& level = *game_.board.level;
         result_.goldLeft =
             static_cast<int>(std::count_if(level.tiles.begin(), level.tiles.end(),
                                            [](const TilePtr& cell) { return cell->id == TTile::KIND_GOLD; }));
@@ -231,7 +231,7 @@ void startLevel(TMainGame& game, PlayFrame frame) {
     game._prepareSelf();
     game._prepareBegin();
     game._prepareDelta();
-    game.ResetHint();
+    game.board.ResetHint();
 }
 
 } // namespace

@@ -16,14 +16,14 @@ bool listedKind(const TLevel& level, int id) {
 
 StartBoard inspectStartBoard(TMainGame& game) {
     StartBoard board;
-    const TLevel& level = *game.level;
+    const TLevel& level = *game.board.level;
     for (const auto& cell : level.tiles) {
         board.emptyCells += cell->isFree();
         if (!cell->chip) continue;
-        board.cellsInLines += game.CheckMatch(cell.get()).size() > 2;
+        board.cellsInLines += game.board.CheckMatch(cell.get()).size() > 2;
         board.unlistedChips += !cell->chip->isPowerUp() && !listedKind(level, cell->chip->id);
     }
     board.playableMoves = static_cast<int>(playableMoves(game).size());
-    board.gameFindsMove = game.FindHint() != nullptr;
+    board.gameFindsMove = game.board.FindHint() != nullptr;
     return board;
 }

@@ -19,9 +19,9 @@ bool stillToCollect(const TLevel& level, int id) {
 // place (the chips' own links still name their old cells). A chained gold cell counts as gold:
 // the hit breaks its chain on the way to the gold; its chip stays, so it is not collected.
 void countLines(TMainGame& game, TTile& a, TTile& b, SwapMove& move) {
-    const TLevel& level = *game.level;
+    const TLevel& level = *game.board.level;
     for (TTile* through : {&a, &b}) {
-        const auto& line = game.CheckMatch(through);
+        const auto& line = game.board.CheckMatch(through);
         if (line.size() <= 2) continue;
         for (TChip* chip : line) {
             const TTile* cell = chip == a.chip.get() ? &a : chip == b.chip.get() ? &b : chip->tile;
@@ -64,7 +64,7 @@ bool canSwap(const TTile& a, const TTile& b) {
 
 std::vector<SwapMove> playableMoves(TMainGame& game) {
     std::vector<SwapMove> moves;
-    const TLevel& level = *game.level;
+    const TLevel& level = *game.board.level;
     for (int r = level.rows - 1; r >= 0; --r)
         for (int c = 0; c < level.cols; ++c)
             for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 0}}) {

@@ -1,11 +1,12 @@
 // Looking for a possible swap: the hint shown after a pause and the check for a board without
 // moves, which is then replaced by new chips.
+#include "effects/caption.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
+#include "match3/board.h"
 #include "match3/board_effects.h"
-#include "match3/main_game.h"
 
-HintPtr TMainGame::FindHint() {
+HintPtr Board::FindHint() {
     if (!level) return nullptr;
     for (int r = 0; r < level->rows; ++r)
         for (int c = 0; c < level->cols; ++c) {
@@ -20,7 +21,7 @@ HintPtr TMainGame::FindHint() {
 // Only swaps the player can make count, so a hint never points at a chip that cannot move and
 // a board whose lines all need a chained or chest chip is shuffled. Swapping a bomb or lightning
 // chip fires it, whatever its neighbour.
-HintPtr TMainGame::FindHint_Move(int r1, int c1, int r2, int c2) {
+HintPtr Board::FindHint_Move(int r1, int c1, int r2, int c2) {
     if (!level->inside(r1, c1) || !level->inside(r2, c2)) return nullptr;
     TTile* cell1 = level->tileAt(r1, c1);
     TTile* cell2 = level->tileAt(r2, c2);
@@ -30,7 +31,7 @@ HintPtr TMainGame::FindHint_Move(int r1, int c1, int r2, int c2) {
     return hintBetween(cell1, cell2);
 }
 
-bool TMainGame::swapMakesLine(TTile& cell1, TTile& cell2) {
+bool Board::swapMakesLine(TTile& cell1, TTile& cell2) {
     // Only the cells' chip fields are exchanged for the test; the chips keep their own links.
     std::swap(cell1.chip, cell2.chip);
     const bool lineFound = CheckMatch(&cell1).size() > 2 || CheckMatch(&cell2).size() > 2;
@@ -38,7 +39,7 @@ bool TMainGame::swapMakesLine(TTile& cell1, TTile& cell2) {
     return lineFound;
 }
 
-HintPtr TMainGame::hintBetween(TTile* cell1, TTile* cell2) {
+HintPtr Board::hintBetween(TTile* cell1, TTile* cell2) {
     // Every hint found puts the next shown one six seconds off.
     ResetHint();
     auto found = std::make_shared<THint>();
@@ -51,30 +52,30 @@ HintPtr TMainGame::hintBetween(TTile* cell1, TTile* cell2) {
 
 // A bomb or lightning chip the player can pick is a move even when no neighbour can be swapped
 // with it: picking it and pressing again fires it.
-HintPtr TMainGame::powerUpChipToFire() {
+HintPtr Board::powerUpChipToFire() {
     if (!level) return nullptr;
     for (auto& cell : level->tiles)
         if (cell->holdsMovableChip() && cell->chip->isPowerUp()) return hintBetween(cell.get(), cell.get());
     return nullptr;
 }
 
-void TMainGame::ResetHint() {
+void Board::ResetHint() {
     hintTime = engine::millisecs() + 6000;
 }
 
-void TMainGame::_updateHint() {
+void Board::_updateHint() {
     if (engine::millisecs() < hintTime || hint) return;
     hint = FindHint();
     if (hint) playBoardSound("hint");
 }
 
-void TMainGame::CHECK_MOVES() {
+void Board::CHECK_MOVES() {
     if (!tempHint) tempHint = FindHint();
     if (!tempHint) tempHint = powerUpChipToFire();
     if (!tempHint) Shuffle();
 }
 
-void TMainGame::Shuffle() {
+void Board::Shuffle() {
     playBoardSound("shuffle");
     CreateCaption(3, 512, 384, 3, 0);
     if (!level) return;
@@ -82,7 +83,7 @@ void TMainGame::Shuffle() {
         if (cell->chip) cell->chip->FlyOut();
 }
 
-void TMainGame::_drawHint() {
+void Board::_drawHint() {
     engine::setPlainDrawing();
     if (!hint) return;
     hint->draw();
