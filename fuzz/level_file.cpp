@@ -9,11 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "board_play.h"
 #include "core/globals.h"
-#include "effects/fantom.h"
 #include "engine/clock.h"
 #include "engine/random.h"
-#include "match3/bomb.h"
 #include "match3/chip.h"
 #include "match3/level.h"
 #include "match3/main_game.h"
@@ -23,29 +22,6 @@ namespace {
 
 void writeText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-// Six plain kinds and the two power-up chips, without pictures.
-void writeChipKinds() {
-    std::string text = "chips {\n\ti = 8\n";
-    const int ids[] = {1, 2, 3, 4, 5, 6, 101, 102};
-    for (int k = 1; k <= 8; ++k)
-        text += "\tchip" + std::to_string(k) + " {\n\t\tid = " + std::to_string(ids[k - 1]) + "\n\t}\n";
-    std::filesystem::create_directories("game/data");
-    writeText("game/data/chips.txt", text + "}\n");
-}
-
-void playOneSecond(TMainGame& game) {
-    for (int frame = 0; frame < 60; ++frame) {
-        engine::advanceClock(1000.0 / 60.0);
-        mouse.x = 300.0f + static_cast<float>(frame);
-        mouse.y = 300.0f;
-        mouse.leftPressed = frame == 5 ? 1 : 0;
-        mouse.leftHolded = frame >= 5 && frame < 12 ? 1 : 0;
-        game._updateState();
-        UpdateFantoms();
-        UpdateDrawBombs();
-    }
 }
 
 } // namespace
@@ -73,8 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game->SetData(LoadLevel("saved.txt"), nullptr);
     game->state = TMainGame::STATE_NORMAL;
     playOneSecond(*game);
-    game->SetData(nullptr, nullptr);
-    fantoms().clear();
+    clearBoard(*game);
     mainGame = nullptr;
     return 0;
 }

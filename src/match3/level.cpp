@@ -48,6 +48,16 @@ std::vector<int> numbersOf(const std::string& text) {
     return out;
 }
 
+// A level offers a few of the chip kinds; a damaged list of thousands would keep a chip and a
+// collect counter of each for the whole level.
+std::vector<int> heldChipKinds(std::vector<int> ids) {
+    if (ids.size() <= static_cast<size_t>(maxChipKinds)) return ids;
+    engine::debugLog("Level lists " + std::to_string(ids.size()) + " chip kinds: only " +
+                     std::to_string(maxChipKinds) + " are read");
+    ids.resize(maxChipKinds);
+    return ids;
+}
+
 std::string rowPath(const std::string& group, int r) {
     return "level::" + group + "::row" + std::to_string(r);
 }
@@ -55,7 +65,7 @@ std::string rowPath(const std::string& group, int r) {
 } // namespace
 
 void TLevel::_loadData(const TRCMFile& file) {
-    const auto ids = numbersOf(file.getString("level::data::availableChips"));
+    const auto ids = heldChipKinds(numbersOf(file.getString("level::data::availableChips")));
     const auto counts = numbersOf(file.getString("level::data::toCollect"));
     availableChips.clear();
     for (size_t i = 0; i < ids.size(); ++i) {

@@ -42,9 +42,9 @@ constexpr int bubbleFloor = 680;
 constexpr int frameCovers = 128;
 
 // The count of entries numbered from 1 under prefix that the file really holds: the stated
-// count, held to what is there and to maxPoints.
+// count, held to what is there and to maxPoints (with one log line).
 int listedEntries(const TRCMFile& file, const std::string& countPath, const std::string& prefix) {
-    const int stated = std::clamp(readWholeNumber(file, countPath), 0, maxPoints);
+    const int stated = readCount(file, countPath, maxPoints);
     for (int k = 1; k <= stated; ++k)
         if (file.getString(prefix + std::to_string(k)).empty() &&
             file.getFloat(prefix + std::to_string(k)) == 0) {

@@ -8,6 +8,13 @@ namespace {
 
 using Level = BoardTest;
 
+std::string repeated(const std::string& piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 TEST_F(Level, LoadsEveryKeyAndCentresTheField) {
     BoardText board;
     board.chips = {"123", "2.1"};
@@ -148,6 +155,10 @@ TEST_F(Level, DamagedFilesNeverCrashAndSayWhatWasMended) {
         // The clock counts on from a saved time: a huge one would overflow on the next second.
         {"level { data { size = 1, 1\n time = -5, 99, 2147483647\n } }", 1, 1,
          "Level clock seconds 1000000000 held to 59"},
+        // Each listed kind is a chip and a collect counter kept for the whole level.
+        {"level { data { size = 1, 1\n availableChips = \"" + repeated("1 2 ", 2000) + "\"\n toCollect = \"" +
+             repeated("1 ", 4000) + "\"\n } }",
+         1, 1, "Level lists 4000 chip kinds: only 25 are read"},
     };
     int n = 0;
     for (const auto& test : cases) {
@@ -171,6 +182,10 @@ TEST_F(Level, DamagedFilesNeverCrashAndSayWhatWasMended) {
     auto negative = LoadLevel("bad5.txt");
     ASSERT_EQ(negative->availableChips.size(), 1u);
     EXPECT_EQ(negative->availableChips[0]->Collect, 0);
+    auto many = LoadLevel("bad9.txt");
+    ASSERT_EQ(many->availableChips.size(), 25u);
+    EXPECT_EQ(many->availableChips[24]->id, 1);
+    EXPECT_EQ(many->availableChips[24]->Collect, 1);
     auto holed = LoadLevel("bad7.txt");
     EXPECT_EQ(holed->tileAt(0, 0)->chip, nullptr);
     EXPECT_NE(holed->tileAt(0, 1)->chip, nullptr);

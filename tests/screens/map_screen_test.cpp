@@ -307,4 +307,26 @@ TEST_F(MapScreenTest, TheBarTellsThePlayersLevelAndCoins) {
     EXPECT_GT(coinPixels, 100) << "the coins are written on theirs";
 }
 
+// A points file that says it holds a billion or five thousand points: the count is held to 4096
+// with one log line, and the map reads the points there are.
+TEST_F(MapScreenTest, APointsFileWithAHugeCountIsHeldAndReadsThePointsThereAre) {
+    struct Case {
+        int stated, written;
+        size_t read;
+    };
+    const Case cases[] = {{1000000000, 2, 2}, {5000, 3, 3}, {4096, 2, 2}, {-3, 2, 0}};
+    for (const auto& test : cases) {
+        std::string text = "points {\n\ti = " + std::to_string(test.stated) + "\n";
+        for (int k = 1; k <= test.written; ++k)
+            text += "\td" + std::to_string(k) + " = " + std::to_string(k) + ", 7\n";
+        h.writeFile("points.txt", text + "}\n");
+        const auto points = TMapScreen::LoadDimsArray("points.txt");
+        ASSERT_EQ(points.size(), test.read) << test.stated;
+        if (test.read > 0) EXPECT_EQ(points.back().x, static_cast<float>(test.read));
+        const std::string held =
+            "The count points::i of points.txt is " + std::to_string(test.stated) + ": only 4096 are read";
+        EXPECT_EQ(h.logContains(held), test.stated > 4096) << test.stated;
+    }
+}
+
 } // namespace
