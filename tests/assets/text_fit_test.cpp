@@ -17,7 +17,6 @@
 #include "gui/gui.h"
 #include "gui/gui_object.h"
 #include "gui/text_box.h"
-#include "match3/power_up.h"
 #include "screens/profile_name.h"
 #include "support/harness.h"
 
@@ -163,17 +162,22 @@ void fitMenuAndMap(FitBook& book) {
 void fitGameScreen(FitBook& book) {
     // The level number in its well of the top panel, 124 px wide.
     fitLine(book, "game level well", line(gameFiles::gameTexts, 4) + " 100", 20, 124 - 2 * 4);
-    // The power-up pop-up: the text is centred 5 px right of the picture's middle.
+    // The power-up pop-up, with the prices of data/PowerUpsData.txt: the text is centred 5 px
+    // right of the picture's middle.
     const TTxtFile texts = loadTextFile(gameFile(gameFiles::powerUpTexts));
+    const gamefolder::DataValues prices =
+        gamefolder::readDataFile(gamefolder::root() / gameFiles::powerUpData);
     const int popUp = pictureWidth(gameFiles::powerUpPopUp) - 2 * (margin + 5);
-    for (int n = 0; n < 4; ++n) {
+    for (int n = 1; n <= 4; ++n) {
+        const std::string key = "powerups::powerup_" + std::to_string(n) + "_";
         const std::string unlock =
-            engine::replaceAll(getTextLine(texts, 2 * n + 1), "#VALUE#",
-                               std::to_string(powerUpUnlockCost[static_cast<size_t>(n)]));
-        const std::string use = engine::replaceAll(getTextLine(texts, 2 * n + 2), "#VALUE#",
-                                                   std::to_string(powerUpUseCost[static_cast<size_t>(n)]));
-        fitLine(book, "power-up pop-up " + std::to_string(n + 1), unlock, 20, popUp);
-        fitLine(book, "power-up pop-up " + std::to_string(n + 1), use, 20, popUp);
+            engine::replaceAll(getTextLine(texts, 2 * n - 1), "#VALUE#",
+                               std::to_string(gamefolder::dataNumber(prices, key + "unlockingcost")));
+        const std::string use =
+            engine::replaceAll(getTextLine(texts, 2 * n), "#VALUE#",
+                               std::to_string(gamefolder::dataNumber(prices, key + "usecost")));
+        fitLine(book, "power-up pop-up " + std::to_string(n), unlock, 20, popUp);
+        fitLine(book, "power-up pop-up " + std::to_string(n), use, 20, popUp);
     }
     fitLine(book, "pause", line(gameFiles::gameTexts, 1), 72, 1024 - 2 * margin);
     // The loading text lies on the bar.
@@ -182,12 +186,14 @@ void fitGameScreen(FitBook& book) {
 }
 
 void fitOptions(FitBook& book) {
-    const int panel = panelWidth(gameFiles::optionsPanel), right = 512 + panel / 2 - 30;
+    // The panel's two dividers run from 60 px inside its left edge to 60 px inside its right one;
+    // the captions stay within them.
+    const int panel = panelWidth(gameFiles::optionsPanel), dividersEnd = 512 + panel / 2 - 60;
     for (int n : {2, 3})
-        fitLine(book, "options volume caption", line(gameFiles::optionsTexts, n), 30, panel - 2 * 30);
+        fitLine(book, "options volume caption", line(gameFiles::optionsTexts, n), 30, panel - 2 * 60);
     // The switch captions start right of their check boxes, at x 424.
     for (int n : {7, 27})
-        fitLine(book, "options switch caption", line(gameFiles::optionsTexts, n), 30, right - 424);
+        fitLine(book, "options switch caption", line(gameFiles::optionsTexts, n), 30, dividersEnd - 424);
 }
 
 void fitDialogs(FitBook& book) {
@@ -224,11 +230,11 @@ int buttonsTop(const std::string& layout, std::initializer_list<const char*> ids
 }
 
 void fitQuestPanels(FitBook& book) {
-    // The summary, 560 px wide: the labels end at x 530.
-    const int summaryLeft = 512 - panelWidth(gameFiles::summaryPanel) / 2 + 30;
+    // The summary: the labels end at x 530 in the well that starts at x 282.
+    const int labelRoom = 530 - (282 + 2 * margin);
     for (int n = 1; n <= 3; ++n)
-        fitLine(book, "summary label", line(gameFiles::summaryTexts, n), 32, 530 - summaryLeft);
-    fitLine(book, "summary total", line(gameFiles::summaryTexts, 4), 42, 530 - summaryLeft);
+        fitLine(book, "summary label", line(gameFiles::summaryTexts, n), 32, labelRoom);
+    fitLine(book, "summary total", line(gameFiles::summaryTexts, 4), 42, labelRoom);
     // The continue question: the title centred on x 520, the words in a column 380 px wide from
     // y 320 down to the first buttons.
     const int continueRight = 512 + panelWidth(gameFiles::continuePanel) / 2 - 30;

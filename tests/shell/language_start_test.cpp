@@ -14,6 +14,7 @@
 #include "match3/power_up.h"
 #include "screens/main_menu.h"
 #include "screens/map_screen.h"
+#include "screens/profile.h"
 #include "shell/control.h"
 #include "shell/startup.h"
 #include "support/harness.h"
@@ -106,7 +107,7 @@ class LanguageStart : public ::testing::Test {
 
 TEST_F(LanguageStart, AGermanDesktopPlaysInGermanOnTheMenuTheMapAndTheBoard) {
     ScopedVariable lang("LANG", "de_DE.UTF-8");
-    std::string start, greeting, mapContinue, mapMenu, boardMenu, unlock;
+    std::string start, greeting, mapContinue, mapMenu, mapCoins, boardMenu, unlock;
     script.when("menu", sqtest::menuReady, [&] {
         start = elementText(mainMenu->gui, "START");
         greeting = mainMenu->txtProfileText;
@@ -116,6 +117,8 @@ TEST_F(LanguageStart, AGermanDesktopPlaysInGermanOnTheMenuTheMapAndTheBoard) {
     script.when("map", sqtest::mapReady, [&] {
         mapContinue = elementText(mapScreen->gui, "CONTINUE");
         mapMenu = elementText(mapScreen->gui, "MENU");
+        currentProfile->cash = 12500;
+        mapCoins = mapScreen->barCoinsText();
         const auto [x, y] = sqtest::elementCentre(mapScreen->gui, "CONTINUE");
         h.at(h.frame() + 1).click(x, y);
     });
@@ -135,6 +138,7 @@ TEST_F(LanguageStart, AGermanDesktopPlaysInGermanOnTheMenuTheMapAndTheBoard) {
     EXPECT_EQ(greeting.rfind("Sei gegrüßt, ", 0), 0u) << greeting;
     EXPECT_EQ(mapContinue, "Weiter");
     EXPECT_EQ(mapMenu, "Menü");
+    EXPECT_EQ(mapCoins, "12.500");
     EXPECT_EQ(boardMenu, "Menü");
     EXPECT_EQ(unlock.rfind("Freischalten: ", 0), 0u) << unlock;
     EXPECT_EQ(readFile(settingsFile()), defaultSettings) << "the language chosen is not written";
