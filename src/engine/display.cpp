@@ -260,6 +260,10 @@ void setWindowTitle(const std::string& title) {
     if (display.window) SDL_SetWindowTitle(display.window, title.c_str());
 }
 
+std::string windowTitle() {
+    return display.title;
+}
+
 void setWindowIcon(const std::string& imagePath) {
     if (!display.window) return;
     SurfacePtr icon(IMG_Load(resolvePath(imagePath).c_str()));

@@ -16,6 +16,8 @@ bool displayOpen();
 bool isFullscreen();
 
 void setWindowTitle(const std::string& title);
+// The title last set (also before the window opens).
+std::string windowTitle();
 // Sets the window icon from a picture file (PNG).
 void setWindowIcon(const std::string& imagePath);
 

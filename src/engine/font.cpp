@@ -94,6 +94,10 @@ int fontAdvance(const FontPtr& font, int codePoint) {
     return font ? font->advance(static_cast<char32_t>(codePoint)) : 0;
 }
 
+bool fontHasGlyph(const FontPtr& font, int codePoint) {
+    return font && TTF_GlyphIsProvided32(font->face(), static_cast<Uint32>(codePoint)) != 0;
+}
+
 Font* activeFont() {
     const FontPtr& current = drawState().font;
     if (current) return current.get();

@@ -18,5 +18,8 @@ FontPtr defaultFont();
 // The line height (what textHeight gives) and the advance of one character; 0 for null.
 int fontLineHeight(const FontPtr& font);
 int fontAdvance(const FontPtr& font, int codePoint);
+// Whether the font draws that character itself (false for null, or where it would fall back to
+// its missing-glyph box).
+bool fontHasGlyph(const FontPtr& font, int codePoint);
 
 } // namespace engine

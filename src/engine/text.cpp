@@ -96,13 +96,13 @@ std::string trim(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-std::string groupedDigits(long long value) {
+std::string groupedDigits(long long value, const std::string& separator) {
     // The magnitude in unsigned arithmetic, so the lowest value has one too.
     const unsigned long long magnitude =
         value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
     std::string digits = std::to_string(magnitude);
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<size_t>(at), ",");
+        digits.insert(static_cast<size_t>(at), separator);
     return value < 0 ? "-" + digits : digits;
 }
 

@@ -16,8 +16,9 @@ std::string lower(const std::string& text);
 // Removes leading and trailing characters with codes below 33.
 std::string trim(const std::string& text);
 
-// A whole number with its digits in groups of three: 10860 gives "10,860".
-std::string groupedDigits(long long value);
+// A whole number with its digits in groups of three: 10860 gives "10,860" (or "10.860" with the
+// separator ".").
+std::string groupedDigits(long long value, const std::string& separator = ",");
 
 std::string replaceAll(const std::string& text, const std::string& from, const std::string& to);
 

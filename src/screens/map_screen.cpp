@@ -73,6 +73,7 @@ void TMapScreen::setup() {
     txtPlay = getTextLine(texts, 23);
     txtLevel = getTextLine(texts, 24);
     txtTitle = getTextLine(texts, 28);
+    txtThousands = getTextLine(texts, 29);
     loadLevelList();
     waterDims = LoadDimsArray(gameFile(gameFiles::mapWaterPoints));
     image = engine::loadImage(gameFile(gameFiles::mapPicture));

@@ -22,6 +22,8 @@ class TMapScreen : public TEkran, public LevelPointMap {
     engine::ImagePtr panel, overPanel, shardImage;
     engine::FontPtr overFont, titleFont, smallFont;
     std::string txtPlay, txtLevel, txtTitle;
+    // Between the groups of three digits of the coins: "," in English, "." in German.
+    std::string txtThousands;
     std::vector<TDim> waterDims;
     int waterTime = 0;
     TLevelPoint* overLevel = nullptr;

@@ -40,7 +40,7 @@ std::string TMapScreen::barLevelText() const {
 }
 
 std::string TMapScreen::barCoinsText() const {
-    return engine::groupedDigits(currentProfile ? currentProfile->cash : 0);
+    return engine::groupedDigits(currentProfile ? currentProfile->cash : 0, txtThousands);
 }
 
 void TMapScreen::_drawShardMarks() {

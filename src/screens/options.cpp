@@ -69,6 +69,7 @@ void TOptions::LoadSettings() {
     soundVol = readWholeNumber(*file, "settings::soundVolume");
     musicVol = readWholeNumber(*file, "settings::musicVolume");
     customCursor = readWholeNumber(*file, "settings::customCursor");
+    languageSetting = file->getString("settings::language");
     SetVolumes();
 }
 
@@ -78,6 +79,7 @@ void TOptions::SaveSettings() {
     file->setFloat("settings::soundVolume", soundVol);
     file->setFloat("settings::musicVolume", musicVol);
     file->setFloat("settings::customCursor", customCursor);
+    if (!languageSetting.empty()) file->setString("settings::language", languageSetting);
     file->save(settingsPath());
 }
 

@@ -22,6 +22,9 @@ class TOptions : public TSlidingPanel {
     int musicVol = 5;
     // 1 draws the game's cursor image, 0 shows the system pointer.
     int customCursor = 1;
+    // The language the settings file names ("" when none); written back only when it names one,
+    // so the default file stays as it is.
+    std::string languageSetting;
     engine::FontPtr font1;
     engine::FontPtr font2;
     engine::FontPtr font3;

@@ -3,6 +3,7 @@
 #include "audio/global_snd.h"
 #include "core/game_file.h"
 #include "core/globals.h"
+#include "core/language_choice.h"
 #include "core/player_settings.h"
 #include "core/shell_hooks.h"
 #include "core/system_step.h"
@@ -170,12 +171,15 @@ void startUp() {
     createGlobals();
     readFlagFiles();
     productName = "SunstoneQuest";
-    setTitleFromFile();
     constructScreens();
     setWindowIconFromAssets();
     prepareUserFolder();
     engine::seedRandom(engine::millisecs());
     options->LoadSettings();
+    // The settings may name the language, so it is chosen once they are read; the window title
+    // is in that language and is set before the window opens.
+    applyLanguageChoice(options->languageSetting);
+    setTitleFromFile();
     options->initScreen();
     openAudioDevice();
     setWindowIconFromAssets();

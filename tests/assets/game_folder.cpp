@@ -22,10 +22,20 @@ std::string readFile(const fs::path& path) {
 std::vector<std::string> textLines(const fs::path& path) {
     std::vector<std::string> lines;
     std::string text = readFile(path), line;
+    // A byte-order mark only says the file is UTF-8; it is no part of the first line.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
     std::istringstream in(text);
     while (std::getline(in, line))
         lines.push_back(line);
     return lines;
+}
+
+std::vector<std::string> languages() {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(root() / "txt"))
+        if (entry.is_directory()) found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 namespace {

@@ -11,7 +11,10 @@ namespace gamefolder {
 
 std::filesystem::path root();
 std::string readFile(const std::filesystem::path& path);
+// The lines of a text file, in UTF-8 as written (without the byte-order mark of a UTF-8 file).
 std::vector<std::string> textLines(const std::filesystem::path& path);
+// The language folders under txt/ ("en" and every other language the game holds).
+std::vector<std::string> languages();
 
 // Every entry of a data file by its lower-case "group::...::key" path; text
 // values lose their quotes.

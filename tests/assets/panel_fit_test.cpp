@@ -63,23 +63,22 @@ bool storyPanelCentre(int side, int& x, int& y) {
     return true;
 }
 
-} // namespace
-
-TEST(StoryPanel, EveryPageTextFitsInsideItsPanelClearOfTheContinueButton) {
+// One language's story pages.
+void expectStoryPagesFit(const std::string& language) {
     engine::FontPtr font = gameFont(18);
     ASSERT_NE(font, nullptr);
     const Size panel = pictureSize(root() / "gfx/gui/storyScreen/panel.png");
     ASSERT_GT(panel.height, 0);
-    auto elements = layoutElementsById(root() / "gfx/gui/storyScreen/en/storyScreen.gui");
-    ASSERT_TRUE(elements.count("CONTINUE"));
+    auto elements = layoutElementsById(root() / "gfx/gui/storyScreen" / language / "storyScreen.gui");
+    ASSERT_TRUE(elements.count("CONTINUE")) << language;
     const Box button = elementBox(elements["CONTINUE"]);
     EXPECT_TRUE(screen.holds(button, 0)) << button;
-    const std::vector<std::string> texts = textLines(root() / "txt/en/story.txt");
+    const std::vector<std::string> texts = textLines(root() / "txt" / language / "story.txt");
     for (int n = 0; n <= 11; ++n) {
         DataValues story = readDataFile(root() / ("data/story" + std::to_string(n) + ".txt"));
         for (int k = 1; k <= dataNumber(story, "story::i"); ++k) {
             const std::string key = "story::part" + std::to_string(k) + "::";
-            const std::string where = "story " + std::to_string(n) + " page " + std::to_string(k);
+            const std::string where = language + " story " + std::to_string(n) + " page " + std::to_string(k);
             int line = dataNumber(story, key + "txt"), cx = 0, cy = 0;
             ASSERT_TRUE(storyPanelCentre(dataNumber(story, key + "side"), cx, cy)) << where;
             ASSERT_TRUE(line >= 1 && line <= int(texts.size())) << where;
@@ -94,21 +93,32 @@ TEST(StoryPanel, EveryPageTextFitsInsideItsPanelClearOfTheContinueButton) {
     }
 }
 
-TEST(TutorialPanel, EveryTipsTitleTextsAndPicturesLieInsideThePanelApartAndClearOfTheButtons) {
+} // namespace
+
+TEST(StoryPanel, EveryPageTextFitsInsideItsPanelClearOfTheContinueButton) {
+    for (const std::string& language : languages())
+        expectStoryPagesFit(language);
+}
+
+namespace {
+
+// One language's tips.
+void expectTipsFit(const std::string& language) {
     engine::FontPtr titleFont = gameFont(36), textFont = gameFont(20), smallFont = gameFont(18);
     ASSERT_NE(titleFont, nullptr);
     const Box frame = centredOn(512, 410, pictureSize(root() / "gfx/gui/tutorial/panel.png"));
-    auto elements = layoutElementsById(root() / "gfx/gui/tutorial/en/tutorial.gui");
+    auto elements = layoutElementsById(root() / "gfx/gui/tutorial" / language / "tutorial.gui");
     std::vector<Box> buttons;
     for (const char* id : {"OK", "PREV", "NEXT"}) {
         ASSERT_TRUE(elements.count(id)) << id;
         buttons.push_back(elementBox(elements[id]));
         EXPECT_TRUE(frame.holds(buttons.back(), 0)) << id << " " << buttons.back();
     }
-    const std::vector<std::string> texts = textLines(root() / "txt/en/tutorial.txt");
+    const std::vector<std::string> texts = textLines(root() / "txt" / language / "tutorial.txt");
     DataValues tips = readDataFile(root() / "data/tips.txt");
     for (int t = 1; t <= dataNumber(tips, "tips::i"); ++t) {
-        const std::string key = "tips::tip" + std::to_string(t) + "::", where = "tip " + std::to_string(t);
+        const std::string key = "tips::tip" + std::to_string(t) + "::";
+        const std::string where = language + " tip " + std::to_string(t);
         std::vector<Box> parts;
         int titleLine = dataNumber(tips, key + "title");
         ASSERT_TRUE(titleLine >= 1 && titleLine <= int(texts.size())) << where;
@@ -139,4 +149,11 @@ TEST(TutorialPanel, EveryTipsTitleTextsAndPicturesLieInsideThePanelApartAndClear
                     << where << " parts " << i << " " << parts[i] << " and " << j << " " << parts[j];
         }
     }
+}
+
+} // namespace
+
+TEST(TutorialPanel, EveryTipsTitleTextsAndPicturesLieInsideThePanelApartAndClearOfTheButtons) {
+    for (const std::string& language : languages())
+        expectTipsFit(language);
 }

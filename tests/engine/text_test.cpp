@@ -60,6 +60,7 @@ TEST(Text, GroupedDigitsPutsACommaBeforeEachGroupOfThree) {
                                                        {LLONG_MIN, "-9,223,372,036,854,775,808"}};
     for (const auto& [value, text] : cases)
         EXPECT_EQ(engine::groupedDigits(value), text) << value;
+    EXPECT_EQ(engine::groupedDigits(1234567, "."), "1.234.567");
 }
 
 } // namespace

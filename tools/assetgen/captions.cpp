@@ -1,8 +1,9 @@
 #include "core/game_files.h"
 #include "groups.h"
 #include "style.h"
+#include "wording.h"
 
-// The big glowing captions of the game screen, English lettering.
+// The big glowing captions of the game screen, lettered in every language the game holds.
 
 namespace {
 
@@ -32,11 +33,15 @@ void makeCaptions(AssetSink& sink) {
     praise.top = {1.0, 0.98, 0.85};
     praise.bottom = {1.0, 0.62, 0.85};
     praise.glow = {1.0, 0.45, 0.80};
-    sink.png("captions", gameFiles::readySetGoCaption, caption("Ready? Go!", 84, gold));
-    sink.png("captions", gameFiles::victoryCaption, caption("Victory!", 100, gold));
-    sink.png("captions", gameFiles::noCashCaption, caption("Not enough coins!", 40, warning));
-    sink.png("captions", gameFiles::noMovesCaption, caption("No more moves!", 64, cool));
-    const char* combos[5] = {"Great!", "Superb!", "Brilliant!", "Amazing!", "Magnificent!"};
-    for (int k = 0; k < 5; ++k)
-        sink.png("captions", gameFiles::comboCaption(k + 1), caption(combos[k], 48, praise));
+    for (const Wording& words : wordings()) {
+        const auto write = [&](const std::string& path, const CanvasPtr& picture) {
+            sink.png("captions", inLanguage(path, words), picture);
+        };
+        write(gameFiles::readySetGoCaption, caption(words.readySetGo, 84, gold));
+        write(gameFiles::victoryCaption, caption(words.victory, 100, gold));
+        write(gameFiles::noCashCaption, caption(words.noCash, 40, warning));
+        write(gameFiles::noMovesCaption, caption(words.noMoves, 64, cool));
+        for (int k = 0; k < 5; ++k)
+            write(gameFiles::comboCaption(k + 1), caption(words.combos[k], 48, praise));
+    }
 }

@@ -117,7 +117,8 @@ void makeMainMenu(AssetSink& sink) {
     sink.jpeg("mainmenu", gameFiles::menuBackdrop, menuBackdrop(), 92);
     sink.png("mainmenu", gameFiles::menuHero, menuHero());
     sink.png("mainmenu", gameFiles::menuFrame, frame());
-    sink.png("mainmenu", gameFiles::titleLogo, titleLogo());
+    for (const Wording& words : wordings())
+        sink.png("mainmenu", inLanguage(gameFiles::titleLogo, words), titleLogo(words));
     writeLooks(sink, "play", playButton);
     const std::pair<const char*, MenuIcon> icons[] = {
         {"players", MenuIcon::Players}, {"options", MenuIcon::Options}, {"puzzles", MenuIcon::Puzzles},

@@ -1,18 +1,27 @@
 #include "main_menu_art.h"
 #include "rng.h"
 #include "scenery.h"
+#include "wording.h"
 
 #include <cmath>
 
 // The title logo, 680 x 280, drawn centred on (512, 140) of the menu. The
 // menu lays its glints at five fixed points, which in the logo's own pixels
 // are (161, 78), (564, 221), (273, 166), (514, 120) and (390, 227): the
-// plaque behind "Sunstone" carries the first, third and fourth, the ribbon
-// behind "Quest" the second and fifth, so every glint lands on the logo.
+// plaque behind the title word carries the first, third and fourth, the ribbon
+// behind the smaller word the second and fifth, so every glint lands on the logo.
 
 namespace {
 
 constexpr double centreX = 340;
+// The room for the words: the plaque between its shield ends, the ribbon between its two stars.
+constexpr double titleRoom = 560, ribbonRoom = 250;
+
+// The given letter size, or a smaller one where a longer word would overrun its room.
+double fittedSize(const std::string& text, double size, double room) {
+    const double width = letteringWidth(text, size);
+    return width > room ? size * room / width : size;
+}
 
 // The plaque: a wide shield-ended band whose top rises to the gem in the middle.
 void plaquePath(cairo_t* cr, double inset) {
@@ -71,7 +80,7 @@ void ribbonStar(cairo_t* cr, double x, double y) {
 
 } // namespace
 
-CanvasPtr titleLogo() {
+CanvasPtr titleLogo(const Wording& words) {
     auto c = std::make_shared<Canvas>(680, 280);
     cairo_t* cr = c->cr();
     drawRibbon(cr, centreX, 190, 540, 60, {0.92, 0.35, 0.38}, {0.55, 0.12, 0.22});
@@ -80,15 +89,15 @@ CanvasPtr titleLogo() {
     plaque(cr);
     addDropShadow(*c, 0, 4, 6, 0.55);
     paintSunStone(*c, centreX, 38, 20, 0.4); // the stone crowning the plaque
-    LetteringStyle big{100};
+    LetteringStyle big{fittedSize(words.titleWord, 100, titleRoom)};
     big.outlineWidth = 0.17;
     big.glowStrength = 1.2;
-    drawLettering(*c, "Sunstone", centreX, 112, big);
-    LetteringStyle small{52};
+    drawLettering(*c, words.titleWord, centreX, 112, big);
+    LetteringStyle small{fittedSize(words.titleRibbon, 52, ribbonRoom)};
     small.top = {1.0, 0.97, 0.90};
     small.bottom = {0.98, 0.70, 0.42};
     small.glow = {1.0, 0.45, 0.30};
     small.glowStrength = 1.0;
-    drawLettering(*c, "Quest", centreX, 220, small);
+    drawLettering(*c, words.titleRibbon, centreX, 220, small);
     return c;
 }
