@@ -75,27 +75,96 @@ CanvasPtr jigsawScreen(const ArtifactPictures& p, bool solved) {
     return screen;
 }
 
-// A soft darkness round the place of the stone and a ring of warm light on the hall's floor.
-void stoneNiche(cairo_t* cr) {
-    const double x = stoneScreenX + centreX, y = stoneScreenY + centreY;
+// A block of the plinth: warm stone lit from above, a gold line along its top edge.
+void plinthBlock(cairo_t* cr, double cx, double top, double halfWidth, double height) {
+    cairo_rectangle(cr, cx - halfWidth, top, 2 * halfWidth, height);
+    fillLinearPreserve(cr, cx - halfWidth, top, cx + halfWidth * 0.6, top + height, {0.70, 0.52, 0.44},
+                       {0.30, 0.19, 0.26});
+    strokeInk(cr, 1.5);
+    cairo_move_to(cr, cx - halfWidth + 2, top + 2.5);
+    cairo_line_to(cr, cx + halfWidth - 2, top + 2.5);
+    cairo_set_line_width(cr, 2.5);
+    setGoldRimSource(cr, cx - halfWidth, top, cx + halfWidth, top + 4);
+    cairo_stroke(cr);
+}
+
+void archPath(cairo_t* cr, double x, double top, double halfWidth, double foot) {
+    cairo_move_to(cr, x - halfWidth, foot);
+    cairo_line_to(cr, x - halfWidth, top + halfWidth);
+    cairo_arc(cr, x, top + halfWidth, halfWidth, M_PI, 2 * M_PI);
+    cairo_line_to(cr, x + halfWidth, foot);
+    cairo_close_path(cr);
+}
+
+// The shrine the stone belongs in: an arched niche in the hall's far wall, lit
+// from where the stone should be, with gold round its arch.
+void shrine(cairo_t* cr, double x, double y) {
+    const double top = 92, halfWidth = 248, foot = 640, rim = 14;
+    archPath(cr, x, top - rim, halfWidth + rim, foot);
+    fillLinearPreserve(cr, x - halfWidth, top, x + halfWidth, foot, {0.58, 0.44, 0.46}, {0.24, 0.15, 0.26});
+    strokeInk(cr, 2);
     cairo_save(cr);
+    archPath(cr, x, top, halfWidth, foot);
+    fillLinearPreserve(cr, x, top, x, foot, {0.14, 0.08, 0.22}, {0.30, 0.16, 0.24});
+    cairo_clip(cr);
+    // An aura where the stone should stand, as if its light still lingered.
     cairo_translate(cr, x, y);
-    cairo_scale(cr, 1, 1.12);
-    setRadialFade(cr, 0, 0, radiusX * 0.9, radiusX * 1.5, {0.04, 0.02, 0.10}, 0.7);
+    cairo_scale(cr, 1, radiusY / radiusX);
+    cairo_pattern_t* aura = cairo_pattern_create_radial(0, 0, radiusX * 0.8, 0, 0, radiusX * 1.6);
+    cairo_pattern_add_color_stop_rgba(aura, 0, 1.0, 0.72, 0.36, 0.75);
+    cairo_pattern_add_color_stop_rgba(aura, 0.35, 1.0, 0.55, 0.22, 0.35);
+    cairo_pattern_add_color_stop_rgba(aura, 1, 1.0, 0.45, 0.2, 0);
+    cairo_set_source(cr, aura);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     cairo_paint(cr);
+    cairo_pattern_destroy(aura);
+    cairo_identity_matrix(cr);
+    RayStyle rays;
+    rays.count = 30, rays.length = 420, rays.alpha = 0.14, rays.width = 0.05;
+    lightRays(cr, x, y, {1.0, 0.82, 0.5}, rays, 2722);
     cairo_restore(cr);
-    glowSpot(cr, x, y, radiusY * 1.5, {1.0, 0.6, 0.25}, 0.18);
+    archPath(cr, x, top, halfWidth, foot);
+    cairo_set_line_width(cr, 4);
+    setGoldRimSource(cr, x - halfWidth, top, x + halfWidth, foot);
+    cairo_stroke(cr);
+}
+
+// Where the stone belongs: the shrine, a plinth under the stone's place, and a
+// calm shade at the top where the title is written.
+void stonePlace(cairo_t* cr) {
+    const double x = stoneScreenX + centreX, y = stoneScreenY + centreY;
+    glowSpot(cr, x, y, 520, {1.0, 0.55, 0.25}, 0.22);
+    shrine(cr, x, y);
+    const double foot = stoneScreenY + centreY + radiusY;
+    plinthBlock(cr, x, foot + 76, 250, 44);
+    plinthBlock(cr, x, foot + 36, 200, 40);
+    plinthBlock(cr, x, foot - 14, 150, 50);
+    setLinearFade(cr, 0, 0, 0, 120, {0.05, 0.03, 0.12}, 0.55);
+    cairo_paint(cr);
+}
+
+// A thin warm ring of light round the empty place.
+void silhouetteRim(cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, stoneScreenX + centreX, stoneScreenY + centreY);
+    cairo_scale(cr, radiusX + 3, radiusY + 3);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_set_source_rgba(cr, 1, 0.8, 0.45, 0.35);
+    cairo_stroke(cr);
 }
 
 } // namespace
 
 CanvasPtr collectionBackground(Canvas& emptySilhouette) {
     auto c = std::make_shared<Canvas>(1024, 768);
-    paintTempleHall(*c, 512, 0.35);
-    stoneNiche(c->cr());
-    brushTexture(*c, 2721, 0.6);
-    place(c->cr(), emptySilhouette, stoneScreenX, stoneScreenY);
+    paintTempleHall(*c, 512, 0.6);
+    stonePlace(c->cr());
+    brushTexture(*c, 2721, 0.35);
     paintVignette(c->cr(), 1024, 768);
+    silhouetteRim(c->cr());
+    place(c->cr(), emptySilhouette, stoneScreenX, stoneScreenY);
     return c;
 }
 
