@@ -5,6 +5,7 @@
 #include "story_landmarks.h"
 #include "sunstone_cut.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace sunstone;
@@ -155,6 +156,19 @@ void silhouetteRim(cairo_t* cr) {
     cairo_stroke(cr);
 }
 
+// A gold bracket in a corner of the panel's card: a small amber gem with two
+// hairlines running from it along the card's edges, fading out.
+void cornerBracket(cairo_t* cr, double x, double y, double towardX, double towardY) {
+    const double reach = 90, gap = 12;
+    setLinearFade(cr, x, y, x + towardX * reach, y, {1.0, 0.8, 0.4}, 0.8);
+    cairo_rectangle(cr, std::min(x + towardX * gap, x + towardX * reach), y - 0.8, reach - gap, 1.6);
+    cairo_fill(cr);
+    setLinearFade(cr, x, y, x, y + towardY * reach, {1.0, 0.8, 0.4}, 0.8);
+    cairo_rectangle(cr, x - 0.8, std::min(y + towardY * gap, y + towardY * reach), 1.6, reach - gap);
+    cairo_fill(cr);
+    drawFacetedGem(cr, {{x, y - 8}, {x + 8, y}, {x, y + 8}, {x - 8, y}}, {x, y}, palette::amber, 0.45);
+}
+
 } // namespace
 
 CanvasPtr collectionBackground(Canvas& emptySilhouette) {
@@ -169,11 +183,21 @@ CanvasPtr collectionBackground(Canvas& emptySilhouette) {
 }
 
 CanvasPtr artifactPanel() {
-    auto c = dialogPanel(896, 720, 700);
+    const int w = 896, h = 720, cardH = 700;
+    auto c = dialogPanel(w, h, cardH);
     cairo_t* cr = c->cr();
-    // Under the title, a divider; behind the stone, a faint warm light.
-    drawDivider(cr, 448, 102, 300);
-    glowSpot(cr, 448, 300, 260, {1.0, 0.6, 0.25}, 0.12);
+    // Under the title, a divider; behind the stone, a faint warm light; gold in the corners.
+    drawDivider(cr, w / 2.0, 102, 300);
+    const double stoneX = w / 2.0, stoneY = 290;
+    glowSpot(cr, stoneX, stoneY, 300, {1.0, 0.6, 0.25}, 0.2);
+    RayStyle rays;
+    rays.count = 24, rays.length = 330, rays.alpha = 0.05, rays.width = 0.06;
+    lightRays(cr, stoneX, stoneY, {1.0, 0.85, 0.55}, rays, 2731);
+    const double inset = 36;
+    cornerBracket(cr, inset, inset, 1, 1);
+    cornerBracket(cr, w - inset, inset, -1, 1);
+    cornerBracket(cr, inset, cardH - inset, 1, -1);
+    cornerBracket(cr, w - inset, cardH - inset, -1, -1);
     return c;
 }
 

@@ -159,14 +159,19 @@ void paintInnerLight(cairo_t* cr) {
     cairo_restore(cr);
 }
 
-// A small gold collet holding a round amber cabochon, set into the band.
-void paintCollet(cairo_t* cr, Pt p) {
-    cairo_arc(cr, p.x + 1, p.y + 1.5, 11, 0, 2 * M_PI);
+// A round gold stud with its shadow; its disc is left as the current path.
+void goldStud(cairo_t* cr, Pt p, double r) {
+    cairo_arc(cr, p.x + r * 0.15, p.y + r * 0.25, r * 1.05, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 0.3, 0.14, 0.03, 0.6);
     cairo_fill(cr);
-    cairo_arc(cr, p.x, p.y, 10.5, 0, 2 * M_PI);
-    setGoldRimSource(cr, p.x - 10, p.y - 10, p.x + 8, p.y + 10);
+    cairo_arc(cr, p.x, p.y, r, 0, 2 * M_PI);
+    setGoldRimSource(cr, p.x - r, p.y - r, p.x + r * 0.8, p.y + r);
     cairo_fill_preserve(cr);
+}
+
+// A small gold collet holding a round amber cabochon, set into the band.
+void paintCollet(cairo_t* cr, Pt p) {
+    goldStud(cr, p, 10.5);
     strokeInk(cr, 1.0);
     cairo_arc(cr, p.x, p.y, 6.5, 0, 2 * M_PI);
     cairo_pattern_t* g = cairo_pattern_create_radial(p.x - 2, p.y - 2.5, 0.5, p.x, p.y, 6.5);
@@ -202,12 +207,8 @@ void paintSetting(cairo_t* cr) {
         double fromCollet = std::remainder(a - M_PI / collets, 2 * M_PI / collets);
         if (std::abs(fromCollet) < 0.1) continue;
         Pt p = onOval(a, settingWidth / 2 + 1);
-        cairo_arc(cr, p.x + 0.8, p.y + 1.2, 4.2, 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 0.35, 0.18, 0.04, 0.6);
-        cairo_fill(cr);
-        cairo_arc(cr, p.x, p.y, 3.8, 0, 2 * M_PI);
-        setGoldRimSource(cr, p.x - 4, p.y - 4, p.x + 3, p.y + 4);
-        cairo_fill(cr);
+        goldStud(cr, p, 3.8);
+        cairo_new_path(cr);
         cairo_arc(cr, p.x - 1.2, p.y - 1.4, 1.2, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 1, 0.9, 0.85);
         cairo_fill(cr);
