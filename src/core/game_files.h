@@ -86,7 +86,28 @@
     FILE(mapLayout, "gfx/gui/mapScreen/#LANG#/mapScreen.gui")                                                \
     FILE(mapLevelPoints, "data/levels.txt")                                                                  \
     FILE(mapWaterPoints, "data/mapPoints/mapWater-points.txt")                                               \
-    FILE(creditsTexts, "txt/#LANG#/credits.txt")
+    FILE(creditsTexts, "txt/#LANG#/credits.txt")                                                             \
+    FILE(artifactCatalogue, "data/artifacts.txt")                                                            \
+    FILE(artifactBackground, "gfx/gui/artifact/back.jpg")                                                    \
+    FILE(artifactGhost, "gfx/gui/artifact/ghost.png")                                                        \
+    FILE(artifactPanel, "gfx/gui/artifact/panel.png")                                                        \
+    FILE(artifactAwardLayout, "gfx/gui/artifact/#LANG#/giveArt.gui")                                         \
+    FILE(artifactScreenLayout, "gfx/gui/artifact/#LANG#/artScreen.gui")                                      \
+    FILE(jigsawLayout, "gfx/gui/artifact/#LANG#/puzzle.gui")                                                 \
+    FILE(artifactTexts, "txt/#LANG#/artScreen.txt")                                                          \
+    FILE(jigsawTexts, "txt/#LANG#/puzzle.txt")                                                               \
+    FILE(pickerPanel, "gfx/gui/puzzlePicker/back.png")                                                       \
+    FILE(pickerShadow, "gfx/gui/puzzlePicker/shadow.png")                                                    \
+    FILE(pickerHover, "gfx/gui/puzzlePicker/over.png")                                                       \
+    FILE(pickerLayout, "gfx/gui/puzzlePicker/#LANG#/puzzlePicker.gui")                                       \
+    FILE(pickerTexts, "txt/#LANG#/puzzlePicker.txt")                                                         \
+    FILE(puzzleNames, "txt/#LANG#/backgroundsNames.txt")                                                     \
+    FILE(pairsBackground, "gfx/gui/puzzles/back.jpg")                                                        \
+    FILE(pairsFrame, "gfx/gui/puzzles/frame.png")                                                            \
+    FILE(pairsPopUp, "gfx/gui/puzzles/popup.png")                                                            \
+    FILE(pairsLayout, "gfx/gui/puzzles/#LANG#/puzzle.gui")                                                   \
+    FILE(pairsWinLayout, "gfx/gui/puzzles/#LANG#/miniWin.gui")                                               \
+    FILE(pairsTexts, "txt/#LANG#/puzzlesMini.txt")
 
 // Files of one name with a number: (name, pattern, first number, last number).
 #define SQ_NUMBERED_GAME_FILES(FILES)                                                                        \
@@ -95,7 +116,10 @@
     FILES(comboCaption, "gfx/captions/#LANG#/combo#N#.png", 1, 5)                                            \
     FILES(powerUpButton, "gfx/gui/mainGame/powerUp#N#.png", 0, 3)                                            \
     FILES(levelBackground, "gfx/backgrounds/background-#N#.jpg", 1, 10)                                      \
-    FILES(mapStageIcon, "gfx/gui/mapScreen/stage-#N#.png", 1, 10)
+    FILES(mapStageIcon, "gfx/gui/mapScreen/stage-#N#.png", 1, 10)                                           \
+    FILES(shardPicture, "gfx/gui/artifact/shard-#N#.png", 1, 10)                                             \
+    FILES(pairsPicture, "gfx/gui/puzzles/levels/level-#N#.jpg", 1, 10)                                       \
+    FILES(pairsThumbnail, "gfx/gui/puzzlePicker/level-#N#.png", 1, 10)
 
 namespace gameFiles {
 

@@ -19,6 +19,7 @@
 #include "engine/random.h"
 #include "gui/gui.h"
 #include "gui/my_font.h"
+#include "puzzles/artifact_screen.h"
 #include "screens/continue_quest.h"
 #include "screens/logo.h"
 #include "screens/options.h"
@@ -105,8 +106,7 @@ void TMainMenu::handleClicks() {
     }
     // Escape asks whether to leave the game, as the quit button does.
     if (engine::keyHit(engine::KEY_ESCAPE) && dFade == 0) goExit();
-    if (cheatsEnabled && engine::keyHit(keyD))
-        engine::debugLog("The artifact screen is not built yet: nothing opens");
+    if (cheatsEnabled && engine::keyHit(keyD) && artifactScreen) artifactScreen->mainloop(*this, 1);
 }
 
 void TMainMenu::goPlay() {

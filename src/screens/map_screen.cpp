@@ -21,6 +21,7 @@
 #include "engine/text.h"
 #include "gui/gui.h"
 #include "gui/my_font.h"
+#include "puzzles/give_artefact.h"
 #include "screens/profile.h"
 #include "screens/show_levels.h"
 #include "screens/tutorial.h"
@@ -323,10 +324,7 @@ void TMapScreen::_drawPanels() {
 
 void TMapScreen::_updateNewArtifact() {
     const int level = currentProfile ? currentProfile->questLevelId : 0;
-    if (level < 10 || level > lastLevel || level % 10 != 0 || artifactNoted) return;
-    artifactNoted = true;
-    engine::debugLog("The artifact award is not built yet: artifact " + std::to_string(level / 10) +
-                     " waits");
+    if (shardAwaits(level)) awardArtifact(shardOfLevel(level), *this);
 }
 
 void TMapScreen::PlayLevel(const TLevelPoint& point) {

@@ -61,11 +61,15 @@ class TMapScreen : public TEkran, public LevelPointMap {
     void _drawShardMarks();
     // The player's level and coins on the bar under the map.
     void _drawStanding();
+    // The shard found at level n: 1 at level 10 up to 10 at level 100; 0 at any other level.
+    static int shardOfLevel(int n);
     // True for a tenth level (10 to 100) whose shard the player does not hold yet.
     bool shardAwaits(int n) const;
     // What the bar says: the map's "Level" word and the level, and the coins in groups of three.
     std::string barLevelText() const;
     std::string barCoinsText() const;
+    // Awards the shard of the level the wizard has reached, when it is a tenth level whose shard
+    // the player does not hold yet.
     void _updateNewArtifact() override;
     // Shifts the scroll, held so the picture always covers the screen.
     void Move(float dx, float dy);
@@ -85,6 +89,4 @@ class TMapScreen : public TEkran, public LevelPointMap {
     void loadLevelList();
     void debugKeys();
     void handleClicks();
-    // Tells once per run that a tenth level's award is not built yet.
-    bool artifactNoted = false;
 };

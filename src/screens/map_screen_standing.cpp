@@ -30,9 +30,14 @@ void drawPlaqueText(const std::string& text, int x, int y) {
 
 } // namespace
 
+int TMapScreen::shardOfLevel(int n) {
+    if (n % shardEvery != 0 || n < shardEvery || n > shardEvery * shardCount) return 0;
+    return n / shardEvery;
+}
+
 bool TMapScreen::shardAwaits(int n) const {
-    if (n % shardEvery != 0 || n < shardEvery || n > shardEvery * shardCount) return false;
-    return !currentProfile || currentProfile->HaveArtefact(n / shardEvery) == 0;
+    if (shardOfLevel(n) == 0) return false;
+    return !currentProfile || currentProfile->HaveArtefact(shardOfLevel(n)) == 0;
 }
 
 std::string TMapScreen::barLevelText() const {

@@ -153,13 +153,27 @@ int TProfile::CountMaxLevelNumber() {
 }
 
 int TProfile::HaveArtefact(int id) const {
-    return std::find(artifacts.begin(), artifacts.end(), id) != artifacts.end() ? 1 : 0;
+    for (const auto& shard : artifacts.members())
+        if (shard->id == id) return 1;
+    return 0;
+}
+
+void TProfile::collectArtifact(const ArtifactPtr& shard) {
+    if (shard && HaveArtefact(shard->id) == 0) artifacts.append(shard);
+}
+
+std::vector<int> TProfile::artifactIds() const {
+    std::vector<int> ids;
+    for (const auto& shard : artifacts.members())
+        ids.push_back(shard->id);
+    return ids;
 }
 
 int TProfile::QUEST_Continue() {
-    // The quest resumes on the board or on the map; any other code read from a damaged
-    // profile resumes on the board rather than on a screen the main loop does not know.
-    if (actScreen != SCREEN_GAME && actScreen != SCREEN_MAP) {
+    // The quest resumes on the board, on the map or, after the last level, on the jigsaw; any
+    // other code read from a damaged profile resumes on the board rather than on a screen the
+    // main loop does not know.
+    if (actScreen != SCREEN_GAME && actScreen != SCREEN_MAP && actScreen != SCREEN_PUZZLE) {
         engine::debugLog("The profile resumes on screen " + std::to_string(actScreen) + ": the game instead");
         return SCREEN_GAME;
     }
@@ -177,6 +191,7 @@ int TProfile::QUEST_StartNew() {
     QUEST_LoadActLevel();
     unlockedPowerUp.fill(0);
     artifacts.clear();
+    unknownArtifacts.clear();
     return SCREEN_STORY;
 }
 
@@ -245,9 +260,11 @@ void TProfile::_saveData(TRCMFile& file) const {
 }
 
 void TProfile::_saveArtifact(TRCMFile& file) const {
-    file.setFloat("profile::artifacts::i", static_cast<double>(artifacts.size()));
-    for (size_t n = 0; n < artifacts.size(); ++n)
-        file.setFloat("profile::artifacts::art" + std::to_string(n + 1), artifacts[n]);
+    std::vector<int> ids = artifactIds();
+    ids.insert(ids.end(), unknownArtifacts.begin(), unknownArtifacts.end());
+    file.setFloat("profile::artifacts::i", static_cast<double>(ids.size()));
+    for (size_t n = 0; n < ids.size(); ++n)
+        file.setFloat("profile::artifacts::art" + std::to_string(n + 1), ids[n]);
 }
 
 void TProfile::_saveLevel() const {
@@ -315,14 +332,33 @@ void TProfile::_loadLevel(const std::string& identifier) {
 
 void TProfile::_loadArtifact(const TRCMFile& file) {
     artifacts.clear();
+    unknownArtifacts.clear();
     const auto group = file.getGroup({"profile", "artifacts", "i"});
     // A damaged count cannot make the walk run past the entries the group holds.
     const int count =
         std::min(readWholeNumber(file, "profile::artifacts::i"), group ? group->_listaWpisow.count() : 0);
     for (int k = 1; k <= count; ++k) {
         const std::string key = "profile::artifacts::art" + std::to_string(k);
-        if (!file.getString(key).empty()) artifacts.push_back(readWholeNumber(file, key));
+        if (!file.getString(key).empty()) loadArtifactId(readWholeNumber(file, key));
     }
+}
+
+void TProfile::loadArtifactId(int id) {
+    const bool listed = HaveArtefact(id) != 0 || std::find(unknownArtifacts.begin(), unknownArtifacts.end(),
+                                                           id) != unknownArtifacts.end();
+    if (listed) {
+        engine::debugLog("The profile lists the artifact " + std::to_string(id) + " twice: once is kept");
+        return;
+    }
+    const auto shard = findArtifact(id);
+    if (!shard) {
+        engine::debugLog("The profile holds the artifact " + std::to_string(id) +
+                         ", which the catalogue does not know: skipped");
+        unknownArtifacts.push_back(id);
+        return;
+    }
+    shard->per = 1.0f;
+    artifacts.append(shard);
 }
 
 bool TProfile::_load(const std::string& identifier) {

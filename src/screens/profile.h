@@ -6,6 +6,7 @@
 
 #include "core/game_files.h"
 #include "match3/board_player.h"
+#include "puzzles/artifact.h"
 
 class TRCMFile;
 class TLevel;
@@ -34,16 +35,22 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
     float my = 0.0f;
     int PlayedOnce = 0;
     int ShowedPuzzleTutorial = 0;
-    // Ids of the collected artifacts in collection order. They are kept exactly as read and
-    // written back, so nothing a player earned is lost before the artifact catalogue exists.
-    std::vector<int> artifacts;
+    // The collected shards in collection order: the catalogue's own objects.
+    ArtifactList artifacts;
+    // Ids saved in the profile that the catalogue does not know (a damaged or missing catalogue):
+    // not collected, but written back after the collected ones, so they are not lost for good.
+    std::vector<int> unknownArtifacts;
 
     // Raises highestLevel to questLevelId when it is lower; returns highestLevel.
     int CountMaxLevelNumber();
     int CanContinue() const { return actScreen; }
     int HaveArtefact(int id) const;
+    // Appends the shard to the collected ones, unless the profile holds it already.
+    void collectArtifact(const ArtifactPtr& shard);
+    // The ids of the collected shards in collection order.
+    std::vector<int> artifactIds() const;
 
-    // The screen to resume the saved quest on.
+    // The screen to resume the saved quest on: the board, the map or the jigsaw.
     int QUEST_Continue();
     // Resets the quest to its first level; returns SCREEN_STORY, where the opening story is told.
     int QUEST_StartNew();
@@ -79,6 +86,9 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
     // played (no cell) or is won already starts the quest's own file of the level again (one log
     // line), so every saved quest can be played on; a profile without a quest has none.
     void _loadLevel(const std::string& identifier);
+    // The collected shards, looked up in the catalogue by id, in the saved order, each at rest in
+    // its slot. An id the catalogue does not know is kept aside and one listed twice is dropped
+    // (one log line each).
     void _loadArtifact(const TRCMFile& file);
     // Reads the profile of that identifier; whatever is missing or damaged reads as 0 or "". The
     // folder stays the profile's: a name that does not spell its identifier (lost in a damaged
@@ -94,6 +104,7 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
     std::string folder() const;
 
   private:
+    void loadArtifactId(int id);
     void keepIdentifier(const std::string& identifier);
     void holdQuestLevel();
 };

@@ -6,6 +6,7 @@
 #include "core/system_step.h"
 #include "engine/log.h"
 #include "match3/main_game.h"
+#include "puzzles/art_puzzle.h"
 #include "screens/credits.h"
 #include "screens/main_menu.h"
 #include "screens/map_screen.h"
@@ -59,7 +60,7 @@ std::vector<Control::Route>& Control::routes() {
         {SCREEN_STORY, "StoryScreen", [] { return storyScreen->mainLoop(); }},
         {SCREEN_MAP, "MapScreen", [] { return mapScreen->mainloop(); }},
         {SCREEN_CREDITS, "CREDITS", [] { return credits->mainloop(); }},
-        {SCREEN_PUZZLE, "Puzzle", nullptr},
+        {SCREEN_PUZZLE, "Puzzle", [] { return artPuzzle->mainloop(); }},
         {QUEST_START_NEW, "StartNewGame", [] { return startNewQuest(); }},
         {QUEST_NEXT_LEVEL, "QuestNextLevel", [] { return questStep(&TProfile::QUEST_NextLevel); }},
         {QUEST_AFTER_MAP, "Continuing after map", [] { return CHECK_AfterMap(); }},
@@ -81,7 +82,7 @@ void Control::dispatchOnce() {
     // Codes outside the table never come from a finished screen: treat one like a missing destination.
     if (!route) screenChangeFailed();
     lastScreen = route->label;
-    where = route->action ? route->action() : interimQuestRoute(where);
+    where = route->action();
     if (where == SCREEN_NONE) screenChangeFailed();
 }
 
@@ -98,21 +99,21 @@ int Control::CHECK_AfterMap() {
 void Control::finishWonLevel() {
     if (where != SCREEN_GAME || !mainGame || mainGame->state != TMainGame::STATE_WIN) return;
     mainGame->payLevelEarnings();
-    if (!currentProfile || mainGame->screenAfterWin() != QUEST_NEXT_LEVEL) return;
-    currentProfile->QUEST_NextLevel();
+    if (!currentProfile) return;
+    if (mainGame->screenAfterWin() == QUEST_NEXT_LEVEL)
+        currentProfile->QUEST_NextLevel();
+    else
+        currentProfile->actScreen = SCREEN_PUZZLE;
 }
 
 void Control::saveWonLevel(const TMainGame& game) {
     if (!currentProfile || game.player != currentProfile) return;
     TProfile won = *currentProfile;
     won.addCash(game.levelEarnings());
-    if (game.screenAfterWin() == QUEST_NEXT_LEVEL) won.moveOnFromWonLevel();
+    // After the last level the quest resumes on the jigsaw, never on the won board.
+    if (game.screenAfterWin() == QUEST_NEXT_LEVEL)
+        won.moveOnFromWonLevel();
+    else
+        won.actScreen = SCREEN_PUZZLE;
     won.save();
-}
-
-// Stands in for the screens not built yet, so the quest stays playable meanwhile and nothing
-// ends the program: the jigsaw leads back to the main menu.
-int Control::interimQuestRoute(int) {
-    engine::debugLog("The screen " + lastScreen + " is not built yet: the quest goes on without it");
-    return SCREEN_MAIN_MENU;
 }

@@ -17,8 +17,7 @@ extern std::string lastScreen;
 class Control {
   public:
     // One row of the dispatch: a screen code, the label logged and shown on errors, and the
-    // action that runs the screen or quest step and returns the next code. A row whose screen
-    // is not built yet has no action.
+    // action that runs the screen or quest step and returns the next code.
     struct Route {
         ScreenCode code;
         std::string label;
@@ -34,17 +33,15 @@ class Control {
     static int CHECK_AfterMap();
 
     // Before a close saves the game: a level won on the board is finished as the summary and the
-    // main loop would finish it. Its earnings are paid (once) and the quest moves past it to the
-    // map, so the next start neither plays nor pays the same board again.
+    // main loop would finish it. Its earnings are paid (once) and the quest moves past it, to the
+    // map or after the last level to the jigsaw, so the next start neither plays nor pays the
+    // same board again.
     static void finishWonLevel();
     // As a level is won: the current profile is saved as the summary and the main loop will
     // leave it (paid, the quest moved on, waiting on the map), while the summary still shows the
     // won board; the summary and the next-level step then change nothing the disk does not hold.
     static void saveWonLevel(const TMainGame& game);
 
-    // Stand-in for the screens not built yet: returns where the quest goes on instead.
-    static int interimQuestRoute(int code);
-
-    // The dispatch table; each screen's action is plugged in here once the screen is built.
+    // The dispatch table.
     static std::vector<Route>& routes();
 };

@@ -16,6 +16,7 @@
 #include "match3/main_game.h"
 #include "match3/tile.h"
 #include "puzzles/art_puzzle.h"
+#include "puzzles/artifact.h"
 #include "puzzles/artifact_screen.h"
 #include "puzzles/give_artefact.h"
 #include "screens/continue_quest.h"
@@ -76,9 +77,9 @@ void TLoadingScreen::draw() {
 }
 
 std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
-    // Steps without an action belong to parts of the game that do not load anything yet (the
-    // chip frames are drawn without pictures of their own); they still take their frame, so
-    // the bar always has its 29 frames.
+    // A step without an action loads nothing (the chip frames are drawn without pictures of
+    // their own); it still takes its frame, so the bar always has its 29 frames. The shards'
+    // catalogue comes before the profiles, which look their shards up in it.
     return {
         {"main menu", [] { mainMenu->setup(); }},
         {"chip images", LoadChips},
@@ -87,7 +88,7 @@ std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
         {"chip frames", nullptr},
         {"game screen", [] { mainGame->setup(); }},
         {"options", [] { options->setup(); }},
-        {"extra frame", nullptr},
+        {"artifact catalogue", TArtifact::Setup},
         {"profiles", [] { profileManager->loadProfiles(); }},
         {"profile manager", [] { profileManager->setup(); }},
         {"music", [] { sound->_setupExactMusic(1); }},

@@ -33,6 +33,8 @@ const std::vector<std::pair<std::string, std::vector<int>>> codeTextLines = {
     {"txt/en/mainMenu.txt", {5, 6, 7, 8, 11, 14}},
     {"txt/en/summary.txt", {1, 2, 3, 4}},
     {"txt/en/resume.txt", {4, 5}},
+    {"txt/en/artScreen.txt", {1, 3, 4}},
+    {"txt/en/puzzle.txt", {1}},
 };
 
 // Effect and music names the code plays.
@@ -222,7 +224,10 @@ TEST(GameFiles, LayoutsNameExistingFilesTextLinesAndTheButtonsTheScreensUse) {
         {"gfx/gui/storyScreen/en/storyScreen.gui", {"CONTINUE"}},
         {"gfx/gui/tutorial/en/tutorial.gui", {"OK", "PREV", "NEXT"}},
         {"gfx/gui/mapScreen/en/mapScreen.gui", {"CONTINUE", "HELP", "MENU"}},
-        {"gfx/gui/showLevels/en/showLevels.gui", {"BACK", "PLAY"}}};
+        {"gfx/gui/showLevels/en/showLevels.gui", {"BACK", "PLAY"}},
+        {"gfx/gui/artifact/en/giveArt.gui", {"OK"}},
+        {"gfx/gui/artifact/en/artScreen.gui", {"CONTINUE"}},
+        {"gfx/gui/artifact/en/puzzle.gui", {"MENU"}}};
     for (const auto& [file, ids] : buttons) {
         std::vector<std::string> declared = layoutIds(root() / file);
         for (const auto& id : ids)

@@ -4,44 +4,20 @@
 #include "effects/particle.h"
 #include "engine/clock.h"
 #include "engine/display.h"
-#include "front_door_fixture.h"
-#include "match3/chip.h"
-#include "match3/main_game.h"
-#include "match3/tile.h"
+#include "map_fixture.h"
 #include "screens/credits.h"
-#include "screens/map_screen.h"
-#include "screens/show_levels.h"
-#include "screens/tutorial.h"
 #include "support/pictures.h"
+#include "support/shards.h"
 
 namespace {
 
-class MapScreenTest : public FrontDoorTest {
+class MapScreenTest : public MapTest {
   protected:
-    MapScreenTest() {
-        LoadChips();
-        loadTileImages();
-        TParticle::setup();
-        mapScreen->setup();
-        showLevels->setup();
-        mainGame->setup();
-        tutorial->setup();
-        currentProfile = std::make_shared<TProfile>();
-        currentProfile->questLevelId = currentProfile->highestLevel = 1;
-    }
-    ~MapScreenTest() override { ClearParticles(); }
-
     // Where level n's marker is on the screen at the map's scroll.
     std::pair<float, float> onScreen(int n) const {
         const TLevelPoint* point = mapScreen->GetLevelPointByNumber(n);
         return {static_cast<float>(point->x) + currentProfile->mx,
                 static_cast<float>(point->y) + currentProfile->my};
-    }
-
-    int runMap() {
-        int result = -1;
-        h.run([&] { result = mapScreen->mainloop(); });
-        return result;
     }
 };
 
@@ -259,11 +235,6 @@ TEST_F(MapScreenTest, AClickDuringTheCreditsFadeInFadesThemOutAtOnce) {
     EXPECT_LT(h.frame() - start, 30) << "the fade-out began at the click";
 }
 
-// The shards a profile holds, by id.
-void holdShards(TProfile& profile, std::initializer_list<int> ids) {
-    profile.artifacts.assign(ids);
-}
-
 TEST_F(MapScreenTest, OnlyTenthLevelsWhoseShardIsNotHeldAwaitAShard) {
     struct Case {
         std::initializer_list<int> held;
@@ -274,7 +245,7 @@ TEST_F(MapScreenTest, OnlyTenthLevelsWhoseShardIsNotHeldAwaitAShard) {
                           {{1, 2}, 30, true}, {{1, 2}, 15, false}, {{}, 0, false},      {{}, 110, false},
                           {{}, 5, false},     {{10}, 100, false}};
     for (const Case& c : cases) {
-        holdShards(*currentProfile, c.held);
+        sqtest::holdShards(*currentProfile, c.held);
         EXPECT_EQ(mapScreen->shardAwaits(c.level), c.awaits) << "level " << c.level;
     }
 }

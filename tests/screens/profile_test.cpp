@@ -2,7 +2,9 @@
 
 #include "datafile/rcm_file.h"
 #include "match3/level.h"
+#include "puzzles/artifact.h"
 #include "screens_fixture.h"
+#include "support/shards.h"
 
 namespace {
 
@@ -77,7 +79,8 @@ TEST_F(ProfileTest, AProfileWithArtifactsPowerUpsAndALevelInProgressComesBackWho
     saved.PlayedOnce = 1;
     saved.ShowedPuzzleTutorial = 1;
     saved.unlockedPowerUp = {1, 0, 1, 1};
-    saved.artifacts = {3, 7};
+    TArtifact::Setup();
+    sqtest::holdShards(saved, {3, 7});
     saved.tipsShown = {2, 9};
     saved.mx = 40.0f;
     ASSERT_TRUE(saved.questLevel);
@@ -106,7 +109,8 @@ TEST_F(ProfileTest, AProfileWithArtifactsPowerUpsAndALevelInProgressComesBackWho
     EXPECT_EQ(loaded->PlayedOnce, 1);
     EXPECT_EQ(loaded->ShowedPuzzleTutorial, 1);
     EXPECT_EQ(loaded->unlockedPowerUp, (std::array<int, 4>{1, 0, 1, 1}));
-    EXPECT_EQ(loaded->artifacts, (std::vector<int>{3, 7}));
+    EXPECT_EQ(loaded->artifactIds(), (std::vector<int>{3, 7}));
+    EXPECT_EQ(loaded->artifacts.first(), findArtifact(3)) << "the catalogue's own shard";
     EXPECT_EQ(loaded->HaveArtefact(7), 1);
     EXPECT_EQ(loaded->HaveArtefact(4), 0);
     EXPECT_EQ(loaded->mx, 0.0f);
@@ -136,7 +140,7 @@ TEST_F(ProfileTest, AMissingOrDamagedProfileLoadsAsDefaultsNamedAfterItsFolderAn
         EXPECT_EQ(profile._load("49-"), readable) << text;
         EXPECT_EQ(profile.name, "1") << "the name the folder spells";
         EXPECT_GE(profile.highestLevel, profile.questLevelId);
-        EXPECT_LE(profile.artifacts.size(), 1u);
+        EXPECT_LE(profile.artifacts.count() + static_cast<int>(profile.unknownArtifacts.size()), 1);
         profile.save();
         EXPECT_EQ(loadProfile("49-")->name, "1") << "repaired in place";
     }
@@ -187,7 +191,9 @@ TEST_F(ProfileTest, ANewQuestStartsOnLevelOneAndLeadsToTheStory) {
     profile.actScreen = 2;
     profile.musicN = 4;
     profile.unlockedPowerUp = {1, 1, 1, 1};
-    profile.artifacts = {1, 2};
+    TArtifact::Setup();
+    sqtest::holdShards(profile, {1, 2});
+    profile.unknownArtifacts = {12};
     EXPECT_EQ(profile.QUEST_StartNew(), 3);
     EXPECT_EQ(profile.questStageId, 1);
     EXPECT_EQ(profile.questLevelId, 1);
@@ -197,6 +203,7 @@ TEST_F(ProfileTest, ANewQuestStartsOnLevelOneAndLeadsToTheStory) {
     EXPECT_EQ(profile.musicN, 0);
     EXPECT_EQ(profile.unlockedPowerUp, (std::array<int, 4>{}));
     EXPECT_TRUE(profile.artifacts.empty());
+    EXPECT_TRUE(profile.unknownArtifacts.empty());
     ASSERT_TRUE(profile.questLevel);
     EXPECT_EQ(profile.questLevel->rows, 2);
 }

@@ -77,22 +77,6 @@ TEST_F(ControlTest, AScreenWithoutDestinationEndsTheProgramWithAMessage) {
     EXPECT_NE(log.find("Some bug with screen changing - lastScreen:CREDITS"), std::string::npos) << log;
 }
 
-TEST_F(ControlTest, TheScreensNotBuiltYetLeadOnWithoutEndingTheRun) {
-    struct Case {
-        int code;
-        int next;
-        const char* label;
-    };
-    for (const Case& c : {Case{6, 1, "Puzzle"}}) {
-        log.clear();
-        where = c.code;
-        EXPECT_NO_THROW(Control::dispatchOnce()) << c.label;
-        EXPECT_EQ(where, c.next) << c.label;
-        EXPECT_NE(log.find(std::string("The screen ") + c.label + " is not built yet"), std::string::npos)
-            << log;
-    }
-}
-
 TEST_F(ControlTest, TheStoryRowRunsTheStoryScreenAndGoesWhereTheStoryLeads) {
     // A loaded story whose pages have all been shown leads on at once.
     storyScreen->story->atEnd = SCREEN_CREDITS;
@@ -100,7 +84,6 @@ TEST_F(ControlTest, TheStoryRowRunsTheStoryScreenAndGoesWhereTheStoryLeads) {
     Control::dispatchOnce();
     EXPECT_EQ(where, SCREEN_CREDITS);
     EXPECT_EQ(lastScreen, "StoryScreen");
-    EXPECT_EQ(log.find("not built yet"), std::string::npos) << log;
 }
 
 TEST_F(ControlTest, ANewQuestStartsOnLevelOneAndTellsTheOpeningStory) {

@@ -24,6 +24,7 @@
 #include "match3/level.h"
 #include "match3/main_game.h"
 #include "match3/tile.h"
+#include "puzzles/artifact.h"
 #include "screens/continue_quest.h"
 #include "screens/level_point.h"
 #include "screens/level_summary.h"
@@ -37,6 +38,7 @@
 #include "support/game_variant.h"
 #include "support/harness.h"
 #include "support/quest_steps.h"
+#include "support/shards.h"
 #include "support/state_script.h"
 
 namespace fs = std::filesystem;
@@ -94,6 +96,7 @@ void saveProfiles(const sqtest::Harness& h, const std::vector<SavedProfile>& sav
     userDir = h.userDir();
     fs::create_directories(userDir + "/Profiles");
     LoadChips();
+    TArtifact::Setup();
     TProfileManager manager;
     manager.loadedOnce = 1;
     for (const auto& [name, level, cash] : saved) {
@@ -106,7 +109,7 @@ void saveProfiles(const sqtest::Harness& h, const std::vector<SavedProfile>& sav
         profile->actScreen = SCREEN_GAME;
         profile->musicN = 1;
         profile->unlockedPowerUp = {1, 1, 0, 0};
-        profile->artifacts = {1, 2};
+        sqtest::holdShards(*profile, {1, 2});
         profile->QUEST_LoadActLevel();
         ASSERT_TRUE(profile->questLevel) << "level " << level;
         manager.profiles.append(profile);
@@ -551,7 +554,7 @@ TEST(SavedProgress, ADamagedSaveKeepsItsProgressPlaysOnAndPaysNothing) {
         EXPECT_EQ(after->questLevelId, 9);
         EXPECT_EQ(after->highestLevel, 9);
         EXPECT_EQ(after->cash, 40000);
-        EXPECT_EQ(after->artifacts, (std::vector<int>{1, 2}));
+        EXPECT_EQ(after->artifactIds(), (std::vector<int>{1, 2}));
         ASSERT_TRUE(after->questLevel);
         EXPECT_FALSE(after->questLevel->goalsMet());
         const Files files = userFiles(h);

@@ -28,5 +28,6 @@ void makeStoryHeights(AssetSink& sink);  // chapters 9 and 10
 void makeStoryEnding(AssetSink& sink);   // chapter 11
 void makeStoryScreen(AssetSink& sink);
 void makeTips(AssetSink& sink);
+void makeArtifacts(AssetSink& sink); // the Sunstone's shards and the screens around them
 int musicPieceCount();
 void makeMusicPiece(AssetSink& sink, int index);

@@ -63,6 +63,7 @@ std::vector<Task> allTasks() {
     tasks.push_back({"frame", makeFramePieces});
     tasks.push_back({"story screen", makeStoryScreen});
     tasks.push_back({"tips", makeTips});
+    tasks.push_back({"artifacts", makeArtifacts});
     return tasks;
 }
 
