@@ -574,7 +574,7 @@ void paintMilkyWay(Canvas& canvas, Pt from, Pt to, uint64_t seed) {
     for (int i = 0; i < 40; ++i) {
         double t = rng.uniform(), off = rng.range(-1, 1) * 30;
         glowSpot(cr, from.x + dx * t + across.x * off, from.y + dy * t + across.y * off, rng.range(20, 55),
-                 mix({0.55, 0.5, 0.9}, {0.9, 0.75, 0.9}, rng.uniform()), rng.range(0.05, 0.14));
+                 mix({0.55, 0.5, 0.9}, {0.9, 0.75, 0.9}, rng.uniform()), rng.range(0.08, 0.2));
     }
     for (int i = 0; i < 700; ++i) {
         double t = rng.uniform(), off = (rng.uniform() + rng.uniform() - 1) * 60;
@@ -582,17 +582,6 @@ void paintMilkyWay(Canvas& canvas, Pt from, Pt to, uint64_t seed) {
                   0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 0.97, 0.92, rng.range(0.3, 0.9));
         cairo_fill(cr);
-    }
-    // Dark lanes of dust winding through it.
-    for (int k = 0; k < 2; ++k) {
-        cairo_new_path(cr);
-        for (double t = 0; t <= 1; t += 0.05) {
-            double off = std::sin(t * 7 + k * 2) * 12 + (k ? 10 : -8);
-            cairo_line_to(cr, from.x + dx * t + across.x * off, from.y + dy * t + across.y * off);
-        }
-        cairo_set_line_width(cr, 6);
-        cairo_set_source_rgba(cr, 0.03, 0.03, 0.10, 0.35);
-        cairo_stroke(cr);
     }
 }
 
