@@ -2,6 +2,7 @@
 #include "puzzle_pictures.h"
 #include "puzzle_props.h"
 #include "puzzle_terrain.h"
+#include "rng.h"
 #include "scenery.h"
 #include "story_landmarks.h"
 #include "story_pictures.h"
@@ -108,10 +109,16 @@ void paintEmberPuzzle(Canvas& c) {
                   .strokeLength = 18,
                   .strokeAngle = 1.2},
                  3810);
+    // Thin flows fanning down the big cone from below its rim, each wandering its own way.
+    Rng flows(3814);
     for (int k = 0; k < 8; ++k) {
-        double x = 110 + k * 60;
-        paintLavaRiver(
-            c, {{x, 330.0 + k % 2 * 30}, {x - 20 + k * 8, 390}, {x + 10 - k * 5, 440}, {x - 10, 480}}, 2.5);
+        double spread = (k - 3.5) / 3.5, y = flows.range(200, 300);
+        std::vector<Pt> path;
+        for (; y < 480; y += flows.range(30, 50)) {
+            double reach = (y - 170) / 300 * 330;
+            path.push_back({330 + spread * reach * flows.range(0.75, 0.95) + flows.range(-10, 10), y});
+        }
+        paintLavaRiver(c, path, flows.range(1.8, 3.0));
     }
     finishScene(c, 3803);
     paintMotes(c.cr(), 0, 40, 760, 520, 90, {1.0, 0.5, 0.15}, 3804);
