@@ -89,6 +89,7 @@ CanvasPtr pairsBackground() {
     evening.seed = 4101;
     paintScene(*c, evening);
     blurCanvas(*c, 5);
+    brushTexture(*c, 4102, 0.4);
     cairo_t* cr = c->cr();
     cairo_set_source_rgba(cr, 0.05, 0.03, 0.12, 0.45);
     cairo_paint(cr);
@@ -102,7 +103,6 @@ CanvasPtr pairsBackground() {
     for (double x : {126.0, 898.0})
         for (double y : {63.0, 645.0})
             paintSunStone(*c, x, y, 9, 0.6);
-    brushTexture(*c, 4102, 0.4);
     grain(*c, 4103, 0.015);
     return c;
 }
