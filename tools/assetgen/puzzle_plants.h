@@ -4,7 +4,6 @@
 #include "style.h"
 
 #include <cstdint>
-#include <vector>
 
 // Plants of the puzzle pictures: hedgerows, toadstools, pines, palms, ivy and lily pads.
 

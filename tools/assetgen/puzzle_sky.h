@@ -3,7 +3,6 @@
 #include "style.h"
 
 #include <cstdint>
-#include <vector>
 
 // Things of the puzzle pictures' skies: birds, falling stars, the Milky Way and a crescent moon.
 
