@@ -37,6 +37,7 @@ std::vector<Task> allTasks() {
     // Slowest first, so the two workers finish close together.
     std::vector<Task> tasks;
     tasks.push_back({"map picture", makeMapPicture});
+    tasks.push_back({"puzzles", makePuzzlePictures});
     for (int k = 0; k < musicPieceCount(); ++k)
         tasks.push_back({"music " + std::to_string(k + 1), [k](AssetSink& s) { makeMusicPiece(s, k); }});
     tasks.push_back({"main menu", makeMainMenu});
@@ -64,6 +65,7 @@ std::vector<Task> allTasks() {
     tasks.push_back({"story screen", makeStoryScreen});
     tasks.push_back({"tips", makeTips});
     tasks.push_back({"artifacts", makeArtifacts});
+    tasks.push_back({"puzzle screens", makePuzzleScreens});
     return tasks;
 }
 
