@@ -47,6 +47,7 @@ std::vector<Task> allTasks() {
     tasks.push_back({"story 7-8", makeStoryCaves});
     tasks.push_back({"story 9-10", makeStoryHeights});
     tasks.push_back({"story 11", makeStoryEnding});
+    tasks.push_back({"puzzles", makePuzzlePictures});
     tasks.push_back({"backgrounds", makeBackgrounds});
     tasks.push_back({"branding", makeBranding});
     tasks.push_back({"captions", makeCaptions});
@@ -63,6 +64,7 @@ std::vector<Task> allTasks() {
     tasks.push_back({"frame", makeFramePieces});
     tasks.push_back({"story screen", makeStoryScreen});
     tasks.push_back({"tips", makeTips});
+    tasks.push_back({"puzzle screens", makePuzzleScreens});
     return tasks;
 }
 

@@ -1,0 +1,199 @@
+#include "painterly.h"
+#include "puzzle_pictures.h"
+#include "puzzle_props.h"
+#include "story_landmarks.h"
+#include "story_pictures.h"
+
+#include <cmath>
+
+// The first five regions of the quest, drawn for the pairs puzzle in the
+// morning after the quest: the Hush is gone and every land is lit again.
+
+namespace {
+
+const std::vector<Colour> meadowFlowers = {
+    {1.0, 0.45, 0.55}, {1.0, 0.85, 0.35}, {0.65, 0.55, 1.0}, {1.0, 0.62, 0.30}, {0.95, 0.95, 1.0}};
+
+} // namespace
+
+// Dawn over the meadow: the windmill on its hill, a cottage, a field of open flowers.
+void paintMeadowPuzzle(Canvas& c) {
+    SceneStyle style = puzzleStyle(1, 3101, {190, 250}, 26);
+    paintCloudedScene(c, style,
+                      {.top = 10,
+                       .bottom = 230,
+                       .count = 16,
+                       .minWidth = 80,
+                       .maxWidth = 220,
+                       .shade = {0.40, 0.32, 0.58},
+                       .lit = {1.0, 0.82, 0.66},
+                       .light = {190, 250}});
+    lightRays(c.cr(), 190, 250, {1.0, 0.85, 0.6}, {16, 700, 2 * M_PI, 0, 0.06, 0.08}, 3102);
+    Ridge hill{380, 26, 11};
+    Colour hillColour{0.30, 0.22, 0.40}, sunRim{1.0, 0.85, 0.62};
+    paintGround(c, hill, {hillColour, sunRim, 0.45});
+    TreeLight leaf{hillColour, sunRim, {-1, -0.5}};
+    for (double x : {40.0, 120.0, 330.0, 410.0, 690.0})
+        paintTree(c.cr(), x, hill.at(x) + 6, 80 + std::fmod(x * 7, 40), roundTree, leaf, uint64_t(x));
+    paintWindmill(c, 560, hill.at(560) + 6, 210, {0.26, 0.19, 0.36}, sunRim, 0.35, 0.7);
+    paintCottage(c, 250, hill.at(250) + 8, 90, {0.28, 0.20, 0.36}, 0.6);
+    paintHedgerows(c, hill, 420, 36, {0.22, 0.26, 0.36}, sunRim, 3103);
+    finishScene(c, 3104);
+    Ridge near{470, 18, 5};
+    paintGround(c, near, {{0.12, 0.10, 0.22}, sunRim, 0.6});
+    paintMeadow(c, near,
+                {.grass = {0.14, 0.18, 0.22},
+                 .grassLight = {0.66, 0.58, 0.50},
+                 .flowers = meadowFlowers,
+                 .blades = 900},
+                3105);
+    paintMotes(c.cr(), 0, 330, 760, 560, 40, {1.0, 0.85, 0.45}, 3106);
+    paintDriftingLeaves(c.cr(), 300, 60, 760, 300, 14, {1.0, 0.6, 0.7}, 3107);
+}
+
+// The Whisperwood by moonlight: old trees, shafts of light between them, fireflies.
+void paintForestPuzzle(Canvas& c) {
+    SceneStyle style = puzzleStyle(2, 3201, {560, 90}, 24);
+    style.sunColour = {0.9, 1.0, 0.95};
+    style.stars = 160;
+    paintCloudedScene(c, style,
+                      {.top = 20,
+                       .bottom = 200,
+                       .count = 9,
+                       .minWidth = 90,
+                       .maxWidth = 200,
+                       .shade = {0.10, 0.18, 0.28},
+                       .lit = {0.65, 0.95, 0.85},
+                       .light = {560, 90},
+                       .alpha = 0.7});
+    lightRays(c.cr(), 560, 90, {0.7, 1.0, 0.85}, {10, 600, 1.2, 1.9, 0.07, 0.07}, 3202);
+    Colour wood{0.05, 0.11, 0.14}, moonRim{0.7, 1.0, 0.9};
+    Ridge mid{400, 14, 23};
+    paintGround(c, mid, {{0.06, 0.13, 0.17}, moonRim, 0.4});
+    for (int k = 0; k < 9; ++k) {
+        double x = 20 + k * 92 + std::fmod(k * 37.0, 30);
+        paintTree(c.cr(), x, mid.at(x) + 6, 150 + std::fmod(k * 53.0, 70), roundTree,
+                  {{0.08, 0.16, 0.20}, moonRim, {0.4, -1}}, uint64_t(3210 + k));
+    }
+    finishScene(c, 3203);
+    Ridge near{480, 16, 9};
+    paintGround(c, near, {{0.03, 0.07, 0.10}, moonRim, 0.45});
+    for (double x : {-20.0, 700.0, 170.0})
+        paintTree(c.cr(), x, near.at(x) + 12, 520 - std::abs(x - 300) * 0.2, oldTree,
+                  {wood, moonRim, {0.5, -1}}, uint64_t(x + 3260));
+    paintMushrooms(c, near, 260, 640, 9, {0.9, 0.45, 0.55}, 3204);
+    paintMeadow(c, near,
+                {.grass = {0.03, 0.08, 0.10},
+                 .grassLight = {0.35, 0.55, 0.50},
+                 .flowers = {{0.7, 0.9, 1.0}, {1.0, 0.95, 0.7}},
+                 .blades = 700},
+                3205);
+    paintDriftingLeaves(c.cr(), 0, 60, 760, 460, 40, {0.45, 0.75, 0.45}, 3206);
+    paintMotes(c.cr(), 0, 200, 760, 560, 60, {0.8, 1.0, 0.6}, 3207);
+}
+
+// The Lake of Mirrors at moonrise: hills and clouds standing twice, once in the still water.
+void paintLakePuzzle(Canvas& c) {
+    SceneStyle style = puzzleStyle(3, 3301, {520, 110}, 26);
+    style.land = Land::Mountains;
+    style.stars = 220;
+    paintCloudedScene(c, style,
+                      {.top = 20,
+                       .bottom = 210,
+                       .count = 12,
+                       .minWidth = 80,
+                       .maxWidth = 200,
+                       .shade = {0.22, 0.24, 0.50},
+                       .lit = {0.85, 0.88, 1.0},
+                       .light = {520, 110},
+                       .alpha = 0.75});
+    Ridge shore{300, 12, 31};
+    Colour far{0.16, 0.18, 0.40}, moonRim{0.85, 0.9, 1.0};
+    paintGround(c, shore, {far, moonRim, 0.4});
+    for (int k = 0; k < 14; ++k) {
+        double x = 10 + k * 56 + std::fmod(k * 29.0, 20);
+        paintTree(c.cr(), x, shore.at(x) + 4, 40 + std::fmod(k * 41.0, 30), roundTree,
+                  {{0.12, 0.14, 0.32}, moonRim, {0.2, -1}}, uint64_t(3310 + k));
+    }
+    paintVillageLights(c.cr(), 120, shore.at(120) - 4, 200, 9, 3302);
+    finishScene(c, 3303);
+    mirrorWater(c, 300, {0.25, 0.32, 0.60}, 3304);
+    paintLilyPads(c, 300, 570, 26, 3305);
+    Ridge bank{520, 26, 13, -0.08};
+    paintGround(c, bank, {{0.05, 0.06, 0.16}, moonRim, 0.45});
+    paintReeds(c.cr(), bank, 0, 760, 70, {0.10, 0.14, 0.22}, 3306);
+    paintMotes(c.cr(), 0, 280, 760, 560, 30, {0.8, 0.9, 1.0}, 3307);
+}
+
+// The Misty Mountains: peaks over a sea of mist, a pine wood and a cairn on the path.
+void paintMountainPuzzle(Canvas& c) {
+    SceneStyle style = puzzleStyle(4, 3401, {600, 140}, 20);
+    style.sunColour = {1.0, 0.88, 0.95};
+    paintCloudedScene(c, style,
+                      {.top = 10,
+                       .bottom = 180,
+                       .count = 12,
+                       .minWidth = 70,
+                       .maxWidth = 200,
+                       .shade = {0.38, 0.30, 0.58},
+                       .lit = {1.0, 0.85, 0.92},
+                       .light = {600, 140}});
+    paintSnowPeaks(c, 250, {0.36, 0.30, 0.56}, {1.0, 0.9, 0.95}, 3402);
+    paintClouds(c,
+                {.top = 270,
+                 .bottom = 360,
+                 .count = 14,
+                 .minWidth = 120,
+                 .maxWidth = 260,
+                 .shade = {0.55, 0.48, 0.72},
+                 .lit = {1.0, 0.9, 0.95},
+                 .light = {600, 140},
+                 .alpha = 0.75},
+                3403);
+    Ridge slope{430, 40, 41, -0.12};
+    Colour rockBody{0.14, 0.11, 0.26}, rim{1.0, 0.85, 0.9};
+    paintGround(c, slope, {rockBody, rim, 0.5});
+    paintPines(c, slope, 380, 760, 14, {0.10, 0.12, 0.22}, rim, 3404);
+    finishScene(c, 3405);
+    Ridge near{500, 20, 43, -0.05};
+    TreeLight stone{{0.10, 0.08, 0.20}, rim, {0.6, -1}};
+    paintGround(c, near, {stone.body, rim, 0.55});
+    paintRocks(c.cr(), near, 0, 760, 9, 36, stone, 3406);
+    paintCairn(c.cr(), 150, near.at(150) + 12, 110, stone);
+    paintMeadow(c, near,
+                {.grass = {0.10, 0.10, 0.20},
+                 .grassLight = {0.55, 0.50, 0.65},
+                 .flowers = {{0.85, 0.75, 1.0}, {1.0, 1.0, 1.0}},
+                 .blades = 500},
+                3407);
+}
+
+// The Amber Dunes at sunset: a great low sun, obelisks and wind ripples in the sand.
+void paintDunesPuzzle(Canvas& c) {
+    SceneStyle style = puzzleStyle(5, 3501, {430, 250}, 54);
+    paintCloudedScene(c, style,
+                      {.top = 10,
+                       .bottom = 190,
+                       .count = 12,
+                       .minWidth = 90,
+                       .maxWidth = 240,
+                       .shade = {0.55, 0.30, 0.45},
+                       .lit = {1.0, 0.78, 0.45},
+                       .light = {430, 250}});
+    lightRays(c.cr(), 430, 250, {1.0, 0.75, 0.4}, {20, 700, 2 * M_PI, 0, 0.07, 0.08}, 3502);
+    TreeLight sandstone{{0.45, 0.22, 0.22}, {1.0, 0.8, 0.45}, {-0.4, -1}};
+    Ridge far{340, 20, 51};
+    paintGround(c, far, {{0.62, 0.34, 0.28}, {1.0, 0.8, 0.5}, 0.5});
+    paintObelisk(c.cr(), 620, far.at(620) + 6, 190, sandstone);
+    paintObelisk(c.cr(), 130, far.at(130) + 4, 120, sandstone);
+    paintCaravan(c, far, 230, 12, 3503);
+    Ridge mid{420, 30, 53, 0.06};
+    paintGround(c, mid, {{0.50, 0.24, 0.22}, {1.0, 0.75, 0.42}, 0.6});
+    paintSandRipples(c, mid, {1.0, 0.75, 0.45}, 3504);
+    finishScene(c, 3505);
+    Ridge near{500, 22, 57, -0.04};
+    paintGround(c, near, {{0.30, 0.12, 0.16}, {1.0, 0.7, 0.4}, 0.6});
+    paintSandRipples(c, near, {1.0, 0.65, 0.4}, 3506);
+    paintRocks(c.cr(), near, 0, 760, 6, 34, sandstone, 3507);
+    paintMotes(c.cr(), 0, 260, 760, 560, 50, {1.0, 0.8, 0.45}, 3508);
+}
