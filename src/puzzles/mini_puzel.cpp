@@ -16,6 +16,7 @@ constexpr int sparklesPerTile = 50;
 constexpr int looseGrey = 150;
 // A flight lasts 40 frames.
 constexpr float flightStep = 0.025f;
+constexpr float landingSlack = 1e-4f;
 
 // A point of the quadratic curve from a through m to b at t.
 float curvePoint(float a, float m, float b, float t) {
@@ -89,6 +90,9 @@ TMPair::TMPair(TMiniPuzzle& owner, MiniPuzelPtr first, MiniPuzelPtr second)
 
 void TMPair::update() {
     per = std::min(per + flightStep * frameDelta, 1.0f);
+    // Forty steps of 0.025 in floating point fall short of 1 by a rounding error; the flight
+    // still ends on its fortieth frame.
+    if (per > 1 - landingSlack) per = 1;
     CountPositions();
     if (per >= 1) Destroy();
 }

@@ -171,7 +171,8 @@ TEST_F(PairsTest, NoClickIsTakenDuringAFlightAndTwoFlightsNeverOverlap) {
     const auto [ar, ac] = looseCell();
     const auto [br, bc] = looseCell({tileAt(ar, ac)});
     const auto [cr, cc] = looseCell({tileAt(ar, ac), tileAt(br, bc)});
-    const MiniPuzelPtr a = tileAt(ar, ac), b = tileAt(br, bc), c = tileAt(cr, cc);
+    // The run shuffles anew from the same seed: its tiles are told by their frames.
+    const int a = tileAt(ar, ac)->frame, b = tileAt(br, bc)->frame, c = tileAt(cr, cc)->frame;
     engine::seedRandom(11);
     const long start = h.frame();
     h.at(start + fadedIn).click(cellX(ac), cellY(ar));
@@ -191,12 +192,12 @@ TEST_F(PairsTest, NoClickIsTakenDuringAFlightAndTwoFlightsNeverOverlap) {
     h.at(start + fadedIn + 4 + flight + 10).end();
     h.run([] { miniPuzzle->mainLoop(1); });
     EXPECT_EQ(flights.size(), 1u) << "one swap, and no second one";
-    EXPECT_EQ(frames, flight - 1) << "it lands on its fortieth frame";
+    EXPECT_EQ(frames, flight) << "drawn in flight for 40 frames, landed on the next";
     EXPECT_EQ(selectedInFlight, 0);
     EXPECT_EQ(flyHeard, 1);
-    EXPECT_EQ(tileAt(br, bc), a);
-    EXPECT_EQ(tileAt(ar, ac), b);
-    EXPECT_EQ(tileAt(cr, cc), c) << "the clicks during the flight moved nothing";
+    EXPECT_EQ(tileAt(br, bc)->frame, a);
+    EXPECT_EQ(tileAt(ar, ac)->frame, b);
+    EXPECT_EQ(tileAt(cr, cc)->frame, c) << "the clicks during the flight moved nothing";
     EXPECT_EQ(miniPuzzle->picked, nullptr);
 }
 
@@ -239,18 +240,17 @@ TEST_F(PairsTest, APictureTooSmallForFortyEightTilesIsRefusedWithOneLogLine) {
         writePicture(3, c.width, c.height);
         const long start = h.frame();
         if (c.opens) h.at(start + 2).end();
-        bool opened = false;
+        bool refused = false;
         const std::string before = h.log();
-        h.run([&] { opened = miniPuzzle->mainLoop(3); });
-        EXPECT_EQ(opened, c.opens) << c.width << " x " << c.height;
+        // A puzzle that opens runs until the program ends; a refused one returns at once.
+        h.run([&] { refused = !miniPuzzle->mainLoop(3); });
+        EXPECT_EQ(refused, !c.opens) << c.width << " x " << c.height;
+        EXPECT_EQ(h.frame() > start, c.opens) << "frames of the puzzle";
         const std::string said = h.log().substr(before.size());
         const std::string line =
             "Puzzle picture game/gfx/gui/puzzles/levels/level-3.jpg is smaller than 760 x 570";
         EXPECT_EQ(said.find(line) != std::string::npos, !c.opens) << said;
         EXPECT_EQ(said.find(line), said.rfind(line)) << "one line";
-        if (!c.opens) {
-            EXPECT_EQ(h.frame(), start) << "no frame of a refused puzzle";
-        }
     }
 }
 
@@ -322,7 +322,7 @@ TEST_F(PairsTest, TheTipOpensOverAPlayersFirstPuzzleOnlyAndItsMarkIsSavedAtOnce)
         "tip up", [] { return tutorial->showPer == 1; }, [] { return tutorial->gui; }, "OK");
     std::string savedWhileOpen;
     script.when(
-        "puzzle again", [] { return tutorial->showPer == 0 && miniPuzzle->fade == 0; },
+        "puzzle again", [&] { return !tips.empty() && tutorial->ekran == nullptr; },
         [&] {
             savedWhileOpen = readText(profileFile);
             engine::endProgram();

@@ -100,10 +100,13 @@ TEST_F(PairsTest, ASolvedPuzzleShowsThePopupThenThePickerFadesBackAndOkLeadsToTh
             return puzzlePicker->gui;
         },
         "OK");
-    script.when("menu again", menuShown, [&] {
-        menuMusic = musicPlaying();
-        engine::endProgram();
-    });
+    // The picker lets go of the menu once its loop has ended.
+    script.when(
+        "menu again", [] { return menuShown() && puzzlePicker->ekran == nullptr; },
+        [&] {
+            menuMusic = musicPlaying();
+            engine::endProgram();
+        });
     EXPECT_TRUE(h.run([] { mainMenu->mainLoop(); }));
     ASSERT_TRUE(script.finished()) << script.waitingFor();
     EXPECT_EQ(lockedWhenPopup, 48);
