@@ -209,4 +209,24 @@ Size pictureSize(const fs::path& path) {
     return {};
 }
 
+engine::PixmapPtr picture(const std::string& rel) {
+    return engine::loadPixmap((root() / rel).string());
+}
+
+int alphaAt(const engine::PixmapPtr& pixmap, int x, int y) {
+    return int(engine::readPixel(pixmap, x, y) >> 24);
+}
+
+bool Rect::overlaps(const Rect& o) const {
+    return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+}
+
+bool Rect::inside(const Rect& o) const {
+    return x >= o.x && y >= o.y && x + w <= o.x + o.w && y + h <= o.y + o.h;
+}
+
+std::ostream& operator<<(std::ostream& out, const Rect& r) {
+    return out << "(" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
+}
+
 } // namespace gamefolder

@@ -1,6 +1,9 @@
 #pragma once
+#include "engine/pixmap.h"
+
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,5 +52,18 @@ struct Size {
     int width = 0, height = 0;
 };
 Size pictureSize(const std::filesystem::path& path); // PNG or JPEG; 0 x 0 when unreadable
+
+// A picture of game/ by its relative name, for reading its pixels; null when unreadable.
+engine::PixmapPtr picture(const std::string& rel);
+// The alpha (0..255) of one pixel, 0 outside the picture.
+int alphaAt(const engine::PixmapPtr& pixmap, int x, int y);
+
+// A rectangle on the screen, for checking where pictures and buttons lie.
+struct Rect {
+    double x = 0, y = 0, w = 0, h = 0;
+    bool overlaps(const Rect& o) const;
+    bool inside(const Rect& o) const;
+};
+std::ostream& operator<<(std::ostream& out, const Rect& r);
 
 } // namespace gamefolder

@@ -16,28 +16,6 @@ using namespace gamefolder;
 
 namespace {
 
-struct Rect {
-    double x = 0, y = 0, w = 0, h = 0;
-    bool overlaps(const Rect& o) const {
-        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
-    }
-    bool inside(const Rect& o) const {
-        return x >= o.x && y >= o.y && x + w <= o.x + o.w && y + h <= o.y + o.h;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Rect& r) {
-    return out << "(" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
-}
-
-engine::PixmapPtr picture(const std::string& rel) {
-    return engine::loadPixmap((root() / rel).string());
-}
-
-int alphaAt(const engine::PixmapPtr& pixmap, int x, int y) {
-    return int(engine::readPixel(pixmap, x, y) >> 24);
-}
-
 // Every element's rectangle: its declared position and the size of its picture.
 std::map<std::string, Rect> layoutRects(const std::string& rel) {
     std::map<std::string, Rect> rects;

@@ -37,6 +37,7 @@ std::vector<Task> allTasks() {
     // Slowest first, so the two workers finish close together.
     std::vector<Task> tasks;
     tasks.push_back({"map picture", makeMapPicture});
+    tasks.push_back({"puzzles", makePuzzlePictures});
     for (int k = 0; k < musicPieceCount(); ++k)
         tasks.push_back({"music " + std::to_string(k + 1), [k](AssetSink& s) { makeMusicPiece(s, k); }});
     tasks.push_back({"main menu", makeMainMenu});
@@ -47,7 +48,6 @@ std::vector<Task> allTasks() {
     tasks.push_back({"story 7-8", makeStoryCaves});
     tasks.push_back({"story 9-10", makeStoryHeights});
     tasks.push_back({"story 11", makeStoryEnding});
-    tasks.push_back({"puzzles", makePuzzlePictures});
     tasks.push_back({"backgrounds", makeBackgrounds});
     tasks.push_back({"branding", makeBranding});
     tasks.push_back({"captions", makeCaptions});

@@ -22,7 +22,7 @@ constexpr std::array<ScenePainter, puzzleCount> scenes = {
 // a fine grain.
 void finishPicture(Canvas& c, uint64_t seed) {
     bloom(c, 0.72, 12, 0.4);
-    paintVignette(c.cr(), c.width(), c.height(), 0.3);
+    paintVignette(c.cr(), c.width(), c.height(), 0.2);
     grain(c, seed, 0.02);
 }
 

@@ -1,6 +1,8 @@
 #include "painterly.h"
 #include "puzzle_pictures.h"
 #include "puzzle_props.h"
+#include "puzzle_terrain.h"
+#include "rng.h"
 #include "scenery.h"
 #include "story_landmarks.h"
 #include "story_pictures.h"
@@ -24,6 +26,7 @@ void paintRuinsPuzzle(Canvas& c) {
                        .lit = {1.0, 0.62, 0.55},
                        .light = {300, 300},
                        .alpha = 0.8});
+    paintBirds(c.cr(), 20, 20, 740, 140, 10, {0.30, 0.12, 0.28}, 3609);
     lightRays(c.cr(), 300, 300, {1.0, 0.65, 0.55}, {14, 600, 2 * M_PI, 0, 0.06, 0.08}, 3602);
     TreeLight stone{{0.24, 0.12, 0.26}, {1.0, 0.62, 0.6}, {-1, -0.4}};
     Ridge floor{470, 12, 61};
@@ -32,9 +35,15 @@ void paintRuinsPuzzle(Canvas& c) {
                     {scaled(stone.body, 1.3), stone.rim, {-1, -0.4}}, k == 3);
     paintCarvedWall(c, 150, floor.at(150) + 10, 230, 220, stone, 0.8);
     finishScene(c, 3603);
-    for (double x : {40.0, 330.0, 700.0})
-        paintColumn(c.cr(), x, floor.at(x) + 40, 34, 330 + std::fmod(x, 70), stone, x > 300);
+    for (double x : {40.0, 330.0, 700.0}) {
+        double height = 330 + std::fmod(x, 70);
+        paintColumn(c.cr(), x, floor.at(x) + 40, 34, height, stone, x > 300);
+        paintIvy(c.cr(), x, floor.at(x) + 40, floor.at(x) + 40 - height * 0.8, 30, {0.30, 0.42, 0.30},
+                 uint64_t(x) + 3608);
+    }
     paintGround(c, floor, {{0.12, 0.06, 0.14}, stone.rim, 0.5});
+    paintTerrain(c, floor, {.light = {0.42, 0.22, 0.30}, .shade = {0.05, 0.02, 0.06}, .strokeLength = 22},
+                 3610);
     paintFloorTiles(c, floor, {0.30, 0.16, 0.26}, stone.rim, 3604);
     paintRocks(c.cr(), floor, 0, 760, 7, 30, stone, 3605);
     paintMeadow(c, floor,
@@ -53,6 +62,8 @@ void paintCavesPuzzle(Canvas& c) {
     lightRays(c.cr(), 380, -60, {0.5, 0.9, 1.0}, {9, 800, 0.9, M_PI / 2, 0.08, 0.09}, 3702);
     const Colour cyan{0.35, 0.9, 1.0}, violet{0.7, 0.45, 1.0}, rose{1.0, 0.5, 0.8}, green{0.4, 1.0, 0.6};
     paintStalactites(c, 0, 760, 22, {0.06, 0.10, 0.22}, cyan, 3703);
+    paintHangingCrystals(
+        c, {{90, 20, 60, violet}, {300, 10, 45, cyan}, {520, 24, 70, rose}, {700, 14, 55, green}}, 3714);
     paintCrystalCluster(c, 120, 330, 120, violet, 3704);
     paintCrystalCluster(c, 640, 320, 140, green, 3705);
     paintCrystalCluster(c, 380, 300, 90, rose, 3706);
@@ -84,14 +95,41 @@ void paintEmberPuzzle(Canvas& c) {
                        .light = {420, 300},
                        .alpha = 0.8});
     TreeLight basalt{{0.09, 0.04, 0.07}, {1.0, 0.45, 0.2}, {0.6, -1}};
-    paintVolcano(c, 420, 470, 330, basalt, 3802);
+    paintVolcano(c, 640, 400, 200, basalt, 3809);
+    for (int k = 0; k < 3; ++k) {
+        double x = 600 + k * 40;
+        paintLavaRiver(c, {{x, 260.0 + k * 15}, {x + 15, 310}, {x + 5 + k * 10, 360}, {x + 25, 400}}, 2);
+    }
+    paintVolcano(c, 330, 470, 300, basalt, 3802);
+    paintScree(c.cr(), {{-60, 470}, {282, 170}, {378, 170}, {720, 470}}, 60, basalt, 3812);
+    paintTerrain(c, {{-60, 470}, {282, 170}, {378, 170}, {720, 470}},
+                 {.light = {0.45, 0.16, 0.10},
+                  .shade = {0.03, 0.01, 0.03},
+                  .patchAlpha = 0.3,
+                  .strokeLength = 18,
+                  .strokeAngle = 1.2},
+                 3810);
+    // Thin flows fanning down the big cone from below its rim, each wandering its own way.
+    Rng flows(3814);
+    for (int k = 0; k < 8; ++k) {
+        double spread = (k - 3.5) / 3.5, y = flows.range(200, 300);
+        std::vector<Pt> path;
+        for (; y < 480; y += flows.range(30, 50)) {
+            double reach = (y - 170) / 300 * 330;
+            path.push_back({330 + spread * reach * flows.range(0.75, 0.95) + flows.range(-10, 10), y});
+        }
+        paintLavaRiver(c, path, flows.range(1.8, 3.0));
+    }
     finishScene(c, 3803);
     paintMotes(c.cr(), 0, 40, 760, 520, 90, {1.0, 0.5, 0.15}, 3804);
     Ridge rock{480, 26, 81};
     paintGround(c, rock, {basalt.body, basalt.rim, 0.7});
+    paintTerrain(c, rock, {.light = {0.40, 0.14, 0.10}, .shade = {0.03, 0.01, 0.03}, .strokeLength = 24},
+                 3811);
     paintLavaRiver(c, {{0, 520}, {150, 505}, {300, 530}, {470, 515}, {620, 545}, {760, 530}}, 9);
     paintEmberCracks(c, rock, 0, 760, 18, 3805);
     paintRocks(c.cr(), rock, 0, 760, 8, 40, basalt, 3806);
+    paintCrags(c.cr(), rock, 0, 760, 9, 120, basalt, 3807);
 }
 
 // The starlit heights: the wizard on a summit above a sea of clouds, under the aurora.
@@ -107,11 +145,14 @@ void paintHeightsPuzzle(Canvas& c) {
                        .lit = {0.65, 0.7, 1.0},
                        .light = {380, 0}});
     paintStarfield(c.cr(), 760, 380, 500, 3902);
+    paintMilkyWay(c, {-20, 40}, {780, 250}, 3914);
+    paintCrescentMoon(c.cr(), 640, 48, 18);
     paintShootingStars(c, 4, 3903);
     finishScene(c, 3904);
-    Ridge peak{470, 40, 91, -0.22};
+    Ridge peak{460, 30, 91, -0.1};
     TreeLight rock{{0.06, 0.06, 0.16}, {0.7, 0.8, 1.0}, {-0.5, -1}};
     paintGround(c, peak, {rock.body, rock.rim, 0.7});
+    paintTerrain(c, peak, {.light = {0.22, 0.24, 0.45}, .shade = {0.02, 0.02, 0.07}}, 3911);
     paintRocks(c.cr(), peak, 0, 760, 8, 34, rock, 3905);
     paintCairn(c.cr(), 640, peak.at(640) + 14, 80, rock);
     paintWizard(
@@ -126,6 +167,20 @@ void paintHeightsPuzzle(Canvas& c) {
                  .flowers = {{0.8, 0.85, 1.0}},
                  .blades = 400},
                 3906);
+    Ridge ledge{540, 14, 93, 0.05};
+    paintGround(c, ledge, {{0.07, 0.07, 0.18}, rock.rim, 0.6});
+    paintTerrain(c, ledge, {.light = {0.20, 0.22, 0.42}, .shade = {0.01, 0.01, 0.05}, .strokeLength = 26},
+                 3912);
+    paintCrags(c.cr(), ledge, 0, 760, 6, 60, rock, 3907);
+    paintRocks(c.cr(), ledge, 0, 760, 7, 26, rock, 3909);
+    paintRocks(c.cr(), ledge, 540, 760, 3, 60, {{0.10, 0.10, 0.24}, rock.rim, rock.toLight}, 3913);
+    paintMeadow(c, ledge,
+                {.grass = {0.04, 0.04, 0.12},
+                 .grassLight = {0.40, 0.45, 0.70},
+                 .flowers = {{0.7, 0.8, 1.0}, {1.0, 0.95, 0.8}, {0.8, 0.6, 1.0}},
+                 .blades = 450},
+                3908);
+    paintMotes(c.cr(), 0, 420, 760, 570, 25, {0.7, 0.85, 1.0}, 3910);
 }
 
 // The Sun Temple on its mound, the stone blazing on its roof again.
@@ -154,6 +209,8 @@ void paintTemplePuzzle(Canvas& c) {
     for (double x : {40.0, 720.0})
         paintColumn(c.cr(), x, near.at(x) + 30, 30, 300, stone, false);
     paintGround(c, near, {{0.16, 0.08, 0.18}, {1.0, 0.85, 0.55}, 0.6});
+    paintTerrain(c, near, {.light = {0.50, 0.32, 0.30}, .shade = {0.06, 0.03, 0.08}, .strokeLength = 24},
+                 4007);
     paintMeadow(c, near,
                 {.grass = {0.16, 0.10, 0.18},
                  .grassLight = {0.75, 0.6, 0.45},
