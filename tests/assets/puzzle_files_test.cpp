@@ -14,23 +14,12 @@ using namespace gamefolder;
 
 namespace {
 
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-
-    bool meets(const Rect& other) const {
-        return x < other.x + other.w && other.x < x + w && y < other.y + other.h && other.y < y + h;
-    }
-    bool holds(const Rect& inner) const {
-        return inner.x >= x && inner.y >= y && inner.x + inner.w <= x + w && inner.y + inner.h <= y + h;
-    }
-};
-
 Rect elementRect(const std::string& layout, const std::string& id) {
     const auto elements = layoutElementsById(root() / layout);
     const auto found = elements.find(id);
     if (found == elements.end()) return {};
     const Size size = pictureSize(found->second.picture);
-    return {static_cast<int>(found->second.x), static_cast<int>(found->second.y), size.width, size.height};
+    return {found->second.x, found->second.y, static_cast<double>(size.width), static_cast<double>(size.height)};
 }
 
 // The puzzle's grid of 8 x 6 tiles of 95 pixels.
@@ -60,8 +49,8 @@ TEST(PuzzleFiles, LayoutsHaveTheirButtonsAndMenuStandsOffTheGrid) {
     }
     const Rect menu = elementRect("gfx/gui/puzzles/en/puzzle.gui", "MENU");
     EXPECT_GT(menu.w * menu.h, 0);
-    EXPECT_FALSE(menu.meets(grid)) << "MENU lies on the tiles";
-    EXPECT_TRUE((Rect{0, 0, 1024, 768}.holds(menu)));
+    EXPECT_FALSE(menu.overlaps(grid)) << "MENU lies on the tiles";
+    EXPECT_TRUE(menu.inside(Rect{0, 0, 1024, 768}));
     // The picker's OK lies below the thumbnails of the bottom row.
     const Rect ok = elementRect("gfx/gui/puzzlePicker/en/puzzlePicker.gui", "OK");
     EXPECT_GE(ok.y, 494 + 116);
@@ -71,11 +60,12 @@ TEST(PuzzleFiles, LayoutsHaveTheirButtonsAndMenuStandsOffTheGrid) {
 TEST(PuzzleFiles, ThePopupHoldsItsWordsAndItsOkButtonClearOfTheShrunkPicture) {
     // The popup, centred on (512, 384), frames the picture shrunk to 361 x 271 around (512, 390).
     const Size popup = pictureSize(root() / gameFiles::pairsPopUp);
-    const Rect popupRect{512 - popup.width / 2, 384 - popup.height / 2, popup.width, popup.height};
-    const Rect shrunk{512 - 181, 390 - 136, 361, 271};
+    const Rect popupRect{512 - popup.width / 2.0, 384 - popup.height / 2.0, static_cast<double>(popup.width),
+                         static_cast<double>(popup.height)};
+    const Rect shrunk{512 - 180.5, 390 - 135.5, 361, 271};
     // Its words stand on it at y 190, above the picture.
     EXPECT_LE(popupRect.y, 190);
     const Rect ok = elementRect("gfx/gui/puzzles/en/miniWin.gui", "OK");
-    EXPECT_TRUE(popupRect.holds(ok));
-    EXPECT_FALSE(ok.meets(shrunk)) << "OK lies on the picture";
+    EXPECT_TRUE(ok.inside(popupRect));
+    EXPECT_FALSE(ok.overlaps(shrunk)) << "OK lies on the picture";
 }
