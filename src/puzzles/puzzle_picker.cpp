@@ -144,7 +144,8 @@ bool TPuzzlePick::update(bool panelAtRest) {
     isOver = mouse.inRect(static_cast<float>(x), static_cast<float>(y),
                           static_cast<float>(engine::imageWidth(img)),
                           static_cast<float>(engine::imageHeight(img)));
-    isClicked = isOver != 0 && mouse.leftHolded != 0 ? 1 : 0;
+    // A click quicker than a frame is pressed and released between two frames: its press still counts.
+    isClicked = isOver != 0 && (mouse.leftHolded != 0 || mouse.leftPressed != 0) ? 1 : 0;
     return false;
 }
 

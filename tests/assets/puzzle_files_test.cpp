@@ -19,7 +19,8 @@ Rect elementRect(const std::string& layout, const std::string& id) {
     const auto found = elements.find(id);
     if (found == elements.end()) return {};
     const Size size = pictureSize(found->second.picture);
-    return {found->second.x, found->second.y, static_cast<double>(size.width), static_cast<double>(size.height)};
+    return {found->second.x, found->second.y, static_cast<double>(size.width),
+            static_cast<double>(size.height)};
 }
 
 // The puzzle's grid of 8 x 6 tiles of 95 pixels.

@@ -340,4 +340,16 @@ TEST_F(PairsTest, TheTipOpensOverAPlayersFirstPuzzleOnlyAndItsMarkIsSavedAtOnce)
     EXPECT_TRUE(tips.empty()) << "tip " << tips.front() << " opened again";
 }
 
+TEST_F(PairsTest, TheClosingWordsFitOnThePopupWithinItsBorder) {
+    miniPuzzle->setup();
+    miniWin->setup();
+    h.runFrames(1, [] {
+        engine::setFont(miniWin->font);
+        const int width = engine::textWidth(miniWin->txtGreat);
+        EXPECT_GT(width, 0);
+        // The words, centred on the popup, stay 40 pixels clear of its edges, inside its border.
+        EXPECT_LT(width, engine::imageWidth(miniWin->panel) - 2 * 40) << miniWin->txtGreat;
+    });
+}
+
 } // namespace

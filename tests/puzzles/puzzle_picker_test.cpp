@@ -66,6 +66,16 @@ TEST_F(PickerTest, APressDraggedOffAThumbnailBeforeTheReleaseOpensNothingAndACli
     EXPECT_TRUE(puzzleShown) << "the picker faded out and the puzzle faded in";
 }
 
+TEST_F(PickerTest, AClickQuickerThanAFrameStillPicks) {
+    const auto [x, y] = thumbnailCentre(9);
+    h.at(panelUp).move(x, y).press().release();
+    int picked = -1;
+    h.at(panelUp + 3).call([&] { picked = puzzlePicker->pickedN; });
+    h.at(panelUp + 4).end();
+    h.run([&] { puzzlePicker->mainloop(backdrop); });
+    EXPECT_EQ(picked, 9);
+}
+
 TEST_F(PickerTest, ThePickerTakesNoClickWhileItsPanelSlides) {
     const auto [x, y] = thumbnailCentre(4);
     const auto [okX, okY] = sqtest::elementCentre(puzzlePicker->gui, "OK");
