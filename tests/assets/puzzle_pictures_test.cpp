@@ -47,6 +47,41 @@ double lookDistance(const TileLook& a, const TileLook& b) {
     return sum / double(a.size() * 3);
 }
 
+// How much a tile shows beyond a plain gradient: the spread (root mean square, in levels) of its
+// blocks' brightness around the flat slope that fits them best. An even sky or field has next to
+// none; the grain alone leaves well under one level.
+double detailBeyondGradient(const TileLook& look) {
+    std::vector<double> light;
+    for (const auto& b : look)
+        light.push_back(0.30 * b[0] + 0.59 * b[1] + 0.11 * b[2]);
+    // Centred block coordinates make the plane's three terms independent; on the square grid
+    // both slopes share one scale.
+    double mean = 0, sxx = 0, sxl = 0, syl = 0;
+    const double half = (blocks - 1) / 2.0;
+    for (size_t i = 0; i < light.size(); ++i) {
+        double x = double(i % blocks) - half, y = double(i / blocks) - half;
+        mean += light[i] / double(light.size());
+        sxx += x * x, sxl += x * light[i], syl += y * light[i];
+    }
+    double spread = 0;
+    for (size_t i = 0; i < light.size(); ++i) {
+        double x = double(i % blocks) - half, y = double(i / blocks) - half;
+        double off = light[i] - (mean + x * sxl / sxx + y * syl / sxx);
+        spread += off * off / double(light.size());
+    }
+    return std::sqrt(spread);
+}
+
+std::vector<TileLook> tilesOf(const std::string& file) {
+    engine::PixmapPtr pixmap = picture(file);
+    std::vector<TileLook> tiles;
+    if (!pixmap) return tiles;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            tiles.push_back(tileLook(pixmap, r, c));
+    return tiles;
+}
+
 // The picker's ten places (top-left of each thumbnail), in the order of the pictures.
 const int pickPlaces[10][2] = {{164, 86},  {164, 222}, {164, 358}, {164, 494}, {348, 494},
                                {524, 494}, {718, 494}, {718, 358}, {718, 222}, {718, 86}};
@@ -60,17 +95,27 @@ TEST(PuzzlePictures, NoTwoTilesOfAPictureLookAlike) {
     constexpr double nearlyIdentical = 8;
     for (int n = 1; n <= 10; ++n) {
         const std::string file = gameFiles::pairsPicture(n);
-        engine::PixmapPtr pixmap = picture(file);
-        ASSERT_TRUE(pixmap) << file;
-        std::vector<TileLook> tiles;
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c)
-                tiles.push_back(tileLook(pixmap, r, c));
+        std::vector<TileLook> tiles = tilesOf(file);
+        ASSERT_EQ(tiles.size(), size_t(rows * cols)) << file;
         for (size_t i = 0; i < tiles.size(); ++i)
             for (size_t j = i + 1; j < tiles.size(); ++j)
                 EXPECT_GE(lookDistance(tiles[i], tiles[j]), nearlyIdentical)
                     << file << ": tiles (" << i / cols << ", " << i % cols << ") and (" << j / cols << ", "
                     << j % cols << ")";
+    }
+}
+
+TEST(PuzzlePictures, EveryTileHoldsDetailOfItsOwn) {
+    // Three levels of spread is a few clear shapes (a cloud's edge, a plant, a row of stars); a
+    // tile with less is an empty stretch of sky, water or ground, placed only by its shade.
+    constexpr double leastDetail = 3;
+    for (int n = 1; n <= 10; ++n) {
+        const std::string file = gameFiles::pairsPicture(n);
+        std::vector<TileLook> tiles = tilesOf(file);
+        ASSERT_EQ(tiles.size(), size_t(rows * cols)) << file;
+        for (size_t i = 0; i < tiles.size(); ++i)
+            EXPECT_GE(detailBeyondGradient(tiles[i]), leastDetail)
+                << file << ": tile (" << i / cols << ", " << i % cols << ")";
     }
 }
 

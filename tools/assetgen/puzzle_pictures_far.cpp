@@ -1,6 +1,9 @@
 #include "painterly.h"
 #include "puzzle_pictures.h"
+#include "puzzle_plants.h"
 #include "puzzle_props.h"
+#include "puzzle_sky.h"
+#include "puzzle_stone.h"
 #include "puzzle_terrain.h"
 #include "rng.h"
 #include "scenery.h"
@@ -17,9 +20,9 @@
 void paintRuinsPuzzle(Canvas& c) {
     SceneStyle style = puzzleStyle(6, 3601, {300, 300}, 34);
     paintCloudedScene(c, style,
-                      {.top = 10,
+                      {.top = 0,
                        .bottom = 240,
-                       .count = 14,
+                       .count = 22,
                        .minWidth = 80,
                        .maxWidth = 220,
                        .shade = {0.36, 0.18, 0.38},
@@ -27,6 +30,7 @@ void paintRuinsPuzzle(Canvas& c) {
                        .light = {300, 300},
                        .alpha = 0.8});
     paintBirds(c.cr(), 20, 20, 740, 140, 10, {0.30, 0.12, 0.28}, 3609);
+    paintCrescentMoon(c.cr(), 690, 52, 13);
     lightRays(c.cr(), 300, 300, {1.0, 0.65, 0.55}, {14, 600, 2 * M_PI, 0, 0.06, 0.08}, 3602);
     TreeLight stone{{0.24, 0.12, 0.26}, {1.0, 0.62, 0.6}, {-1, -0.4}};
     Ridge floor{470, 12, 61};
@@ -136,9 +140,9 @@ void paintEmberPuzzle(Canvas& c) {
 void paintHeightsPuzzle(Canvas& c) {
     SceneStyle style = puzzleStyle(9, 3901, {0, 0}, 0);
     paintCloudedScene(c, style,
-                      {.top = 380,
+                      {.top = 300,
                        .bottom = 480,
-                       .count = 16,
+                       .count = 22,
                        .minWidth = 140,
                        .maxWidth = 300,
                        .shade = {0.16, 0.15, 0.36},
@@ -188,14 +192,15 @@ void paintTemplePuzzle(Canvas& c) {
     SceneStyle style = puzzleStyle(10, 4001, {380, 170}, 0);
     style.temple = false;
     paintCloudedScene(c, style,
-                      {.top = 10,
+                      {.top = 0,
                        .bottom = 230,
-                       .count = 16,
+                       .count = 24,
                        .minWidth = 80,
                        .maxWidth = 220,
                        .shade = {0.50, 0.30, 0.50},
                        .lit = {1.0, 0.85, 0.55},
                        .light = {380, 170}});
+    paintBirds(c.cr(), 440, 20, 740, 160, 9, {0.40, 0.22, 0.36}, 4008);
     TempleLook temple;
     temple.x = 380, temple.ground = 440, temple.scale = 0.75;
     temple.doorGlow = 1;

@@ -1,6 +1,9 @@
 #include "painterly.h"
 #include "puzzle_pictures.h"
+#include "puzzle_plants.h"
 #include "puzzle_props.h"
+#include "puzzle_sky.h"
+#include "puzzle_stone.h"
 #include "puzzle_terrain.h"
 #include "story_landmarks.h"
 #include "story_pictures.h"
@@ -111,13 +114,13 @@ void paintForestPuzzle(Canvas& c) {
 void paintLakePuzzle(Canvas& c) {
     SceneStyle style = puzzleStyle(3, 3301, {300, 140}, 26);
     style.land = Land::Mountains;
-    style.stars = 220;
+    style.stars = 420;
     paintCloudedScene(c, style,
-                      {.top = 20,
+                      {.top = 0,
                        .bottom = 230,
-                       .count = 17,
-                       .minWidth = 80,
-                       .maxWidth = 200,
+                       .count = 26,
+                       .minWidth = 60,
+                       .maxWidth = 170,
                        .shade = {0.22, 0.24, 0.50},
                        .lit = {0.85, 0.88, 1.0},
                        .light = {300, 140},

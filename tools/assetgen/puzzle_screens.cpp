@@ -89,6 +89,7 @@ CanvasPtr pairsBackground() {
     evening.seed = 4101;
     paintScene(*c, evening);
     blurCanvas(*c, 5);
+    brushTexture(*c, 4102, 0.4);
     cairo_t* cr = c->cr();
     cairo_set_source_rgba(cr, 0.05, 0.03, 0.12, 0.45);
     cairo_paint(cr);
@@ -102,7 +103,6 @@ CanvasPtr pairsBackground() {
     for (double x : {126.0, 898.0})
         for (double y : {63.0, 645.0})
             paintSunStone(*c, x, y, 9, 0.6);
-    brushTexture(*c, 4102, 0.4);
     grain(*c, 4103, 0.015);
     return c;
 }
@@ -130,17 +130,17 @@ CanvasPtr tileFrame() {
     return c;
 }
 
-// The closing popup: 480 x 500 centred on (512, 384), so it spans x 272 to 752
-// and y 134 to 634. Its words are written centred on x 512 at y 190; the
+// The closing popup: 560 x 500 centred on (512, 384), so it spans x 232 to 792
+// and y 134 to 634, wide enough for its line of words centred on x 512 at y 190; the
 // finished picture shrinks into the frame round x 331 to 693, y 254 to 526;
 // the OK button stands below it, above y 620.
 CanvasPtr pairsPopUp() {
-    const double left = 272, top = 134;
-    auto c = std::make_shared<Canvas>(480, 500);
+    const double left = 232, top = 134;
+    auto c = std::make_shared<Canvas>(560, 500);
     cairo_t* cr = c->cr();
-    drawPanel(cr, 8, 4, 464, 484, 28);
+    drawPanel(cr, 8, 4, 544, 484, 28);
     addDropShadow(*c, 2, 6, 8, 0.6);
-    drawDivider(cr, 512 - left, 232 - top, 170);
+    drawDivider(cr, 512 - left, 232 - top, 200);
     const double px = 331 - left, py = 254 - top, pw = 362, ph = 272;
     cairo_rectangle(cr, px - 7, py - 7, pw + 14, ph + 14);
     setGoldRimSource(cr, px - 7, py - 7, px + pw * 0.3, py + ph + 7);
