@@ -20,6 +20,7 @@
 #include "gui/gui.h"
 #include "gui/my_font.h"
 #include "puzzles/artifact_screen.h"
+#include "puzzles/puzzle_picker.h"
 #include "screens/continue_quest.h"
 #include "screens/logo.h"
 #include "screens/options.h"
@@ -149,7 +150,10 @@ void TMainMenu::goCredits() {
 }
 
 void TMainMenu::GoPuzzle() {
-    engine::debugLog("The puzzle picker is not built yet: nothing opens");
+    if (!puzzlePicker) return;
+    puzzlePicker->mainloop(*this);
+    // A puzzle played its own music; back on the menu, the menu's plays again.
+    if (sound && sound->newMusicData != sound->getMusicData("title")) sound->playMyMusic("title");
 }
 
 void TMainMenu::updateScreen() {
