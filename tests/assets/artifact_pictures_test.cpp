@@ -43,14 +43,6 @@ constexpr int screenW = 1024, screenH = 768;
 // pixel at all, since even a faint double edge shows as a bright seam.
 constexpr int visibleAlpha = 32;
 
-engine::PixmapPtr picture(const std::string& rel) {
-    return engine::loadPixmap((root() / rel).string());
-}
-
-int alphaAt(const engine::PixmapPtr& p, int x, int y) {
-    return int(engine::readPixel(p, x, y) >> 24);
-}
-
 int channel(unsigned int pixel, int shift) {
     return int((pixel >> shift) & 255);
 }
