@@ -185,9 +185,10 @@ void TMiniPuzzle::CreateSwap(const MiniPuzelPtr& first, const MiniPuzelPtr& seco
 
 void TMiniPuzzle::draw() {
     _drawBack();
+    // Before its first picture is cut the puzzle has no tiles, only its background.
     for (const auto& row : puzzles)
         for (const MiniPuzelPtr& tile : row)
-            tile->draw(tile == picked, tile == over, frameImage);
+            if (tile) tile->draw(tile == picked, tile == over, frameImage);
     _drawGui();
     if (pair) pair->draw();
     UpdateDrawParticles();

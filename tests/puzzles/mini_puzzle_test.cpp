@@ -304,7 +304,10 @@ TEST_P(OptionsOverThePuzzle, LeadBackToThePuzzleOrEndItAndSayTheirAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, OptionsOverThePuzzle,
                          ::testing::Values(OptionsCase{"OK", "w = 0", false},
-                                           OptionsCase{"MENU", "w = 1", true}));
+                                           OptionsCase{"MENU", "w = 1", true}),
+                         [](const ::testing::TestParamInfo<OptionsCase>& info) {
+                             return std::string(info.param.button);
+                         });
 
 TEST_F(PairsTest, TheTipOpensOverAPlayersFirstPuzzleOnlyAndItsMarkIsSavedAtOnce) {
     currentProfile->ShowedPuzzleTutorial = 0;
