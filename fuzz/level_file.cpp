@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game->SetData(LoadLevel("level.txt"), nullptr);
     game->state = TMainGame::STATE_NORMAL;
     playOneSecond(*game);
-    game->level->Save("saved.txt");
+    game->board.level->Save("saved.txt");
     game->SetData(LoadLevel("saved.txt"), nullptr);
     game->state = TMainGame::STATE_NORMAL;
     playOneSecond(*game);
