@@ -116,7 +116,7 @@
     FILES(comboCaption, "gfx/captions/#LANG#/combo#N#.png", 1, 5)                                            \
     FILES(powerUpButton, "gfx/gui/mainGame/powerUp#N#.png", 0, 3)                                            \
     FILES(levelBackground, "gfx/backgrounds/background-#N#.jpg", 1, 10)                                      \
-    FILES(mapStageIcon, "gfx/gui/mapScreen/stage-#N#.png", 1, 10)                                           \
+    FILES(mapStageIcon, "gfx/gui/mapScreen/stage-#N#.png", 1, 10)                                            \
     FILES(shardPicture, "gfx/gui/artifact/shard-#N#.png", 1, 10)                                             \
     FILES(pairsPicture, "gfx/gui/puzzles/levels/level-#N#.jpg", 1, 10)                                       \
     FILES(pairsThumbnail, "gfx/gui/puzzlePicker/level-#N#.png", 1, 10)

@@ -28,7 +28,7 @@ void makeStoryHeights(AssetSink& sink);  // chapters 9 and 10
 void makeStoryEnding(AssetSink& sink);   // chapter 11
 void makeStoryScreen(AssetSink& sink);
 void makeTips(AssetSink& sink);
-void makeArtifacts(AssetSink& sink); // the Sunstone's shards and the screens around them
+void makeArtifacts(AssetSink& sink);      // the Sunstone's shards and the screens around them
 void makePuzzlePictures(AssetSink& sink); // the ten pictures of the pairs puzzle and their thumbnails
 void makePuzzleScreens(AssetSink& sink);  // the picker, the puzzle's backdrop and its popup
 int musicPieceCount();
