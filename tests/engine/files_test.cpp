@@ -9,6 +9,7 @@
 
 #include "engine/files.h"
 #include "support/harness.h"
+#include "support/scoped_variable.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -150,30 +151,6 @@ TEST_F(FilesTest, PathParts) {
     EXPECT_EQ(engine::userDataRoot(), h.dataHome());
 }
 
-// Sets (or, given null, removes) one environment variable and puts the old state back at the end.
-class ScopedVariable {
-  public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        const char* old = std::getenv(name);
-        had_ = old != nullptr;
-        if (old) old_ = old;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (had_)
-            setenv(name_.c_str(), old_.c_str(), 1);
-        else
-            unsetenv(name_.c_str());
-    }
-
-  private:
-    std::string name_, old_;
-    bool had_ = false;
-};
-
 TEST_F(FilesTest, WithoutAHomeInTheEnvironmentTheUserFolderComesFromThePasswordDatabase) {
     struct Case {
         const char* xdg;
@@ -202,8 +179,8 @@ TEST_F(FilesTest, WithoutAHomeInTheEnvironmentTheUserFolderComesFromThePasswordD
     ASSERT_TRUE(account && account->pw_dir && *account->pw_dir);
     const std::string fromDatabase = std::string(account->pw_dir) + "/.local/share";
     for (const char* value : {static_cast<const char*>(nullptr), ""}) {
-        ScopedVariable xdg("XDG_DATA_HOME", value);
-        ScopedVariable home("HOME", value);
+        sqtest::ScopedVariable xdg("XDG_DATA_HOME", value);
+        sqtest::ScopedVariable home("HOME", value);
         EXPECT_EQ(engine::userDataRoot(), fromDatabase);
     }
     EXPECT_EQ(engine::userDataRoot(), h.dataHome()) << "the environment is back";

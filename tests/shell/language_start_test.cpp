@@ -19,6 +19,7 @@
 #include "shell/startup.h"
 #include "support/harness.h"
 #include "support/quest_steps.h"
+#include "support/scoped_variable.h"
 #include "support/state_script.h"
 
 // The game starts in the desktop's language, or in the one its settings name, and then shows that
@@ -30,25 +31,6 @@ std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-// Sets one environment variable for the life of the object and then restores it.
-class ScopedVariable {
-  public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-        setenv(name, value, 1);
-    }
-    ~ScopedVariable() {
-        if (had_)
-            setenv(name_.c_str(), old_.c_str(), 1);
-        else
-            unsetenv(name_.c_str());
-    }
-
-  private:
-    std::string name_, old_;
-    bool had_ = false;
-};
 
 // The text an element of a layout shows when nothing hovers it.
 std::string elementText(const GuiPtr& gui, const std::string& id) {
@@ -106,7 +88,7 @@ class LanguageStart : public ::testing::Test {
 };
 
 TEST_F(LanguageStart, AGermanDesktopPlaysInGermanOnTheMenuTheMapAndTheBoard) {
-    ScopedVariable lang("LANG", "de_DE.UTF-8");
+    sqtest::ScopedVariable lang("LANG", "de_DE.UTF-8");
     std::string start, greeting, mapContinue, mapMenu, mapCoins, boardMenu, unlock;
     script.when("menu", sqtest::menuReady, [&] {
         start = elementText(mainMenu->gui, "START");
@@ -151,7 +133,7 @@ TEST_F(LanguageStart, WithNothingSetTheGameStartsInEnglish) {
 }
 
 TEST_F(LanguageStart, TheSettingsKeyWinsOverTheDesktopAndIsKeptWhenTheSettingsAreSaved) {
-    ScopedVariable lang("LANG", "en_GB.UTF-8");
+    sqtest::ScopedVariable lang("LANG", "en_GB.UTF-8");
     writeSettings("settings {\n\tfullscreen = 1\n\tsoundVolume = 5\n\tmusicVolume = 5\n\tcustomCursor = 1\n"
                   "\tlanguage = \"de\"\n}\n\n");
     EXPECT_EQ(menuStartText(), "Spielen");
@@ -162,7 +144,7 @@ TEST_F(LanguageStart, TheSettingsKeyWinsOverTheDesktopAndIsKeptWhenTheSettingsAr
 }
 
 TEST_F(LanguageStart, ASettingsKeyNamingALanguageTheGameLacksGivesEnglishAndOneLogLine) {
-    ScopedVariable lang("LANG", "de_DE.UTF-8");
+    sqtest::ScopedVariable lang("LANG", "de_DE.UTF-8");
     writeSettings("settings {\n\tfullscreen = 1\n\tsoundVolume = 5\n\tmusicVolume = 5\n\tcustomCursor = 1\n"
                   "\tlanguage = \"fr\"\n}\n\n");
     EXPECT_EQ(menuStartText(), "Play");
