@@ -125,6 +125,8 @@ namespace gameFiles {
 
 // The quest's levels are numbered 1 to questLevelCount.
 inline constexpr int questLevelCount = 100;
+// The Sunstone's shards are numbered 1 to shardCount, one for each ten levels of the quest.
+inline constexpr int shardCount = 10;
 
 // A family of files that differ only in a number from first to last.
 struct Numbered {

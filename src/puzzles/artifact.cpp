@@ -143,7 +143,7 @@ void TArtifact::ResetStart() {
 }
 
 void TArtifact::Destroy(TProfile* collector) {
-    if (collector) collector->collectArtifact(shared_from_this());
+    if (collector) collector->collectArtifact(id);
 }
 
 ParticlePtr glitterOnShard(const TArtifact& shard, float left, float top, int maxDelay,

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "core/game_files.h"
 #include "effects/particle.h"
 #include "engine/image.h"
 #include "engine/list.h"
@@ -20,7 +21,7 @@ class TProfile;
 class TArtifact : public std::enable_shared_from_this<TArtifact> {
   public:
     // Ids run from 1 to this one; only they have a slot, a rank and an award place.
-    static constexpr int maxId = 10;
+    static constexpr int maxId = gameFiles::shardCount;
 
     int id = 0;
     engine::ImagePtr img;

@@ -24,8 +24,8 @@ void TArtifactScreen::prepare(TEkran* behind, int id) {
     fade = dFade = 0;
     wynik = 0;
     if (currentProfile)
-        for (const auto& shard : currentProfile->artifacts.members())
-            shard->per = 1.0f;
+        for (int held : currentProfile->artifacts)
+            if (const auto shard = findArtifact(held)) shard->per = 1.0f;
     // A shard the player holds already rests in its slot: it neither flies nor is added again.
     const bool held = !currentProfile || currentProfile->HaveArtefact(id) != 0;
     newArtifact = id != 0 && !held ? findArtifact(id) : nullptr;
@@ -69,8 +69,8 @@ void TArtifactScreen::draw() {
         shard->drawDark();
     engine::setAlpha(alpha);
     if (currentProfile)
-        for (const auto& shard : currentProfile->artifacts.members())
-            shard->draw();
+        for (int held : currentProfile->artifacts)
+            if (const auto shard = findArtifact(held)) shard->draw();
     if (newArtifact) newArtifact->draw();
     engine::setPlainDrawing();
     _drawGui();

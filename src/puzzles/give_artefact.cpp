@@ -73,7 +73,7 @@ int TGiveArtefact::mainloop(TEkran& behind, const ArtifactPtr& shard) {
         frameStep();
         if (gui && gui->clickedItem("ok")) goOk();
     } while (!slidAway());
-    if (currentProfile) currentProfile->collectArtifact(artifact);
+    if (currentProfile && artifact) currentProfile->collectArtifact(artifact->id);
     showParticles = std::make_shared<ParticleList>();
     ekran = nullptr;
     forgetPendingInput();
@@ -121,10 +121,11 @@ void TGiveArtefact::_drawPanel() {
     const float drop = CountY();
     engine::drawImage(ghost, ghostLeft, ghostTop + drop);
     if (currentProfile)
-        for (const auto& shard : currentProfile->artifacts.members()) {
-            const TDim place = TArtifact::awardPlaceOf(shard->id);
-            shard->drawTopLeft(place.x, place.y + drop);
-        }
+        for (int held : currentProfile->artifacts)
+            if (const auto shard = findArtifact(held)) {
+                const TDim place = TArtifact::awardPlaceOf(held);
+                shard->drawTopLeft(place.x, place.y + drop);
+            }
     if (artifact) {
         engine::setAlpha(newP);
         const TDim place = TArtifact::awardPlaceOf(artifact->id);

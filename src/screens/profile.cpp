@@ -153,20 +153,11 @@ int TProfile::CountMaxLevelNumber() {
 }
 
 int TProfile::HaveArtefact(int id) const {
-    for (const auto& shard : artifacts.members())
-        if (shard->id == id) return 1;
-    return 0;
+    return std::find(artifacts.begin(), artifacts.end(), id) != artifacts.end() ? 1 : 0;
 }
 
-void TProfile::collectArtifact(const ArtifactPtr& shard) {
-    if (shard && HaveArtefact(shard->id) == 0) artifacts.append(shard);
-}
-
-std::vector<int> TProfile::artifactIds() const {
-    std::vector<int> ids;
-    for (const auto& shard : artifacts.members())
-        ids.push_back(shard->id);
-    return ids;
+void TProfile::collectArtifact(int id) {
+    if (HaveArtefact(id) == 0) artifacts.push_back(id);
 }
 
 int TProfile::QUEST_Continue() {
@@ -260,7 +251,7 @@ void TProfile::_saveData(TRCMFile& file) const {
 }
 
 void TProfile::_saveArtifact(TRCMFile& file) const {
-    std::vector<int> ids = artifactIds();
+    std::vector<int> ids = artifacts;
     ids.insert(ids.end(), unknownArtifacts.begin(), unknownArtifacts.end());
     file.setFloat("profile::artifacts::i", static_cast<double>(ids.size()));
     for (size_t n = 0; n < ids.size(); ++n)
@@ -350,15 +341,13 @@ void TProfile::loadArtifactId(int id) {
         engine::debugLog("The profile lists the artifact " + std::to_string(id) + " twice: once is kept");
         return;
     }
-    const auto shard = findArtifact(id);
-    if (!shard) {
+    if (id < 1 || id > gameFiles::shardCount) {
         engine::debugLog("The profile holds the artifact " + std::to_string(id) +
                          ", which the catalogue does not know: skipped");
         unknownArtifacts.push_back(id);
         return;
     }
-    shard->per = 1.0f;
-    artifacts.append(shard);
+    artifacts.push_back(id);
 }
 
 bool TProfile::_load(const std::string& identifier) {

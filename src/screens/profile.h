@@ -6,7 +6,6 @@
 
 #include "core/game_files.h"
 #include "match3/board_player.h"
-#include "puzzles/artifact.h"
 
 class TRCMFile;
 class TLevel;
@@ -35,20 +34,21 @@ class TProfile : public BoardPlayer, public std::enable_shared_from_this<TProfil
     float my = 0.0f;
     int PlayedOnce = 0;
     int ShowedPuzzleTutorial = 0;
-    // The collected shards in collection order: the catalogue's own objects.
-    ArtifactList artifacts;
-    // Ids saved in the profile that the catalogue does not know (a damaged or missing catalogue):
-    // not collected, but written back after the collected ones, so they are not lost for good.
+    // The ids of the collected shards in collection order; the shards' pictures and flights are
+    // the catalogue's (puzzles/artifact.h), which looks them up by these ids.
+    std::vector<int> artifacts;
+    // Ids saved in the profile that no shard has (outside 1..gameFiles::shardCount): not
+    // collected, but written back after the collected ones, so they are not lost for good.
     std::vector<int> unknownArtifacts;
 
     // Raises highestLevel to questLevelId when it is lower; returns highestLevel.
     int CountMaxLevelNumber();
     int CanContinue() const { return actScreen; }
     int HaveArtefact(int id) const;
-    // Appends the shard to the collected ones, unless the profile holds it already.
-    void collectArtifact(const ArtifactPtr& shard);
+    // Appends the shard of that id to the collected ones, unless the profile holds it already.
+    void collectArtifact(int id);
     // The ids of the collected shards in collection order.
-    std::vector<int> artifactIds() const;
+    const std::vector<int>& artifactIds() const { return artifacts; }
 
     // The screen to resume the saved quest on: the board, the map or the jigsaw.
     int QUEST_Continue();

@@ -109,11 +109,9 @@ TEST_F(ArtifactTest, AProfileKeepsTheCataloguesShardsAndSetsAsideWhatItDoesNotKn
     writeUserFile("Profiles/66-79-66-/profile.dat",
                   "profile {\n\tdata {\n\t\tname = \"BOB\"\n\t}\n\tartifacts {\n\t\ti = 5\n\t\tart1 = 7\n"
                   "\t\tart2 = 99\n\t\tart3 = 3\n\t\tart4 = 7\n\t\tart5 = 1\n\t}\n}\n");
-    findArtifact(3)->per = 0.25f;
     const auto profile = loadProfile("66-79-66-");
     EXPECT_EQ(profile->artifactIds(), (std::vector<int>{7, 3, 1})) << "in the saved order";
     EXPECT_EQ(profile->unknownArtifacts, (std::vector<int>{99}));
-    EXPECT_EQ(findArtifact(3)->per, 1.0f) << "at rest in its slot";
     EXPECT_TRUE(
         h.logContains("The profile holds the artifact 99, which the catalogue does not know: skipped"));
     EXPECT_TRUE(h.logContains("The profile lists the artifact 7 twice: once is kept"));
@@ -137,7 +135,7 @@ TEST_F(ArtifactTest, ALandedShardGoesToTheCollectorOnceAndNeverTwice) {
     EXPECT_NEAR(frames, 200, 1) << "about 200 frames of flight, then one to hand it over";
     EXPECT_EQ(player.artifactIds(), (std::vector<int>{4}));
     shard->Destroy(&player);
-    player.collectArtifact(shard);
+    player.collectArtifact(shard->id);
     EXPECT_EQ(player.artifactIds(), (std::vector<int>{4})) << "held already: not added again";
 }
 

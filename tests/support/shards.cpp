@@ -10,9 +10,8 @@ namespace sqtest {
 void holdShards(TProfile& profile, std::initializer_list<int> ids) {
     profile.artifacts.clear();
     for (int id : ids) {
-        const auto shard = findArtifact(id);
-        EXPECT_TRUE(shard) << "the catalogue has no shard " << id;
-        profile.collectArtifact(shard);
+        EXPECT_TRUE(findArtifact(id)) << "the catalogue has no shard " << id;
+        profile.collectArtifact(id);
     }
 }
 
