@@ -22,6 +22,7 @@
 #include "gui/gui.h"
 #include "gui/my_font.h"
 #include "puzzles/give_artefact.h"
+#include "screens/map_screen_standing.h"
 #include "screens/profile.h"
 #include "screens/show_levels.h"
 #include "screens/tutorial.h"
@@ -269,7 +270,7 @@ void TMapScreen::_updatePoints() {
 void TMapScreen::draw() {
     _drawWater();
     _drawBack();
-    _drawShardMarks();
+    mapStanding::drawShardMarks(shardImage, levels, scrollX(), scrollY(), currentProfile.get());
     _drawLevels();
     UpdateDrawParticles();
     _drawPanels();
@@ -319,12 +320,24 @@ void TMapScreen::_drawOverLevelPopUp() {
 void TMapScreen::_drawPanels() {
     engine::setPlainDrawing();
     engine::drawImage(panel, 0, 0);
-    _drawStanding();
+    mapStanding::drawStanding(overFont, barLevelText(), barCoinsText());
+}
+
+bool TMapScreen::shardAwaits(int n) const {
+    return mapStanding::shardAwaits(currentProfile.get(), n);
+}
+
+std::string TMapScreen::barLevelText() const {
+    return mapStanding::barLevelText(txtLevel, currentProfile.get());
+}
+
+std::string TMapScreen::barCoinsText() const {
+    return mapStanding::barCoinsText(txtThousands, currentProfile.get());
 }
 
 void TMapScreen::_updateNewArtifact() {
     const int level = currentProfile ? currentProfile->questLevelId : 0;
-    if (shardAwaits(level)) awardArtifact(shardOfLevel(level), *this);
+    if (shardAwaits(level)) awardArtifact(mapStanding::shardOfLevel(level), *this);
 }
 
 void TMapScreen::PlayLevel(const TLevelPoint& point) {

@@ -57,15 +57,9 @@ class TMapScreen : public TEkran, public LevelPointMap {
     void _drawLevels();
     void _drawOverLevelPopUp();
     void _drawPanels();
-    // A shard at each tenth level whose shard is still to be found, under the markers.
-    void _drawShardMarks();
-    // The player's level and coins on the bar under the map.
-    void _drawStanding();
-    // The shard found at level n: 1 at level 10 up to 10 at level 100; 0 at any other level.
-    static int shardOfLevel(int n);
-    // True for a tenth level (10 to 100) whose shard the player does not hold yet.
+    // The current player's standing as the map shows it (map_screen_standing.h): whether the
+    // shard of level n awaits, and what the bar says.
     bool shardAwaits(int n) const;
-    // What the bar says: the map's "Level" word and the level, and the coins in groups of three.
     std::string barLevelText() const;
     std::string barCoinsText() const;
     // Awards the shard of the level the wizard has reached, when it is a tenth level whose shard

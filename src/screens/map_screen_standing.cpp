@@ -1,15 +1,13 @@
-// What the map tells of where the player stands: the level and the coins on the bar under the
-// map, and a shard glowing at each tenth level whose shard is still to be found.
-#include <cmath>
-#include <string>
+#include "screens/map_screen_standing.h"
 
-#include "core/globals.h"
+#include <cmath>
+
+#include "core/game_files.h"
 #include "datafile/text_style.h"
 #include "engine/clock.h"
 #include "engine/draw.h"
 #include "engine/maths.h"
 #include "engine/text.h"
-#include "screens/map_screen.h"
 #include "screens/profile.h"
 
 namespace {
@@ -20,7 +18,6 @@ constexpr int levelX = 331;
 constexpr int coinsX = 664;
 constexpr int plaqueMiddle = 732;
 constexpr int shardEvery = 10;
-constexpr int shardCount = 10;
 // One slow breath of the shards' glow, in milliseconds.
 constexpr double shardBreathMs = 2400;
 
@@ -30,43 +27,47 @@ void drawPlaqueText(const std::string& text, int x, int y) {
 
 } // namespace
 
-int TMapScreen::shardOfLevel(int n) {
-    if (n % shardEvery != 0 || n < shardEvery || n > shardEvery * shardCount) return 0;
+namespace mapStanding {
+
+int shardOfLevel(int n) {
+    if (n % shardEvery != 0 || n < shardEvery || n > shardEvery * gameFiles::shardCount) return 0;
     return n / shardEvery;
 }
 
-bool TMapScreen::shardAwaits(int n) const {
+bool shardAwaits(const TProfile* player, int n) {
     if (shardOfLevel(n) == 0) return false;
-    return !currentProfile || currentProfile->HaveArtefact(shardOfLevel(n)) == 0;
+    return !player || player->HaveArtefact(shardOfLevel(n)) == 0;
 }
 
-std::string TMapScreen::barLevelText() const {
-    return txtLevel + " " + std::to_string(currentProfile ? currentProfile->questLevelId : 0);
+std::string barLevelText(const std::string& levelWord, const TProfile* player) {
+    return levelWord + " " + std::to_string(player ? player->questLevelId : 0);
 }
 
-std::string TMapScreen::barCoinsText() const {
-    return engine::groupedDigits(currentProfile ? currentProfile->cash : 0, txtThousands);
+std::string barCoinsText(const std::string& thousands, const TProfile* player) {
+    return engine::groupedDigits(player ? player->cash : 0, thousands);
 }
 
-void TMapScreen::_drawShardMarks() {
-    if (!shardImage) return;
+void drawShardMarks(const engine::ImagePtr& shard, const engine::List<TLevelPoint>& levels, float scrollX,
+                    float scrollY, const TProfile* player) {
+    if (!shard) return;
     const double breath =
         engine::sinDeg(360.0 * std::fmod(engine::millisecs(), shardBreathMs) / shardBreathMs);
     engine::setPlainDrawing();
     engine::setAlpha(0.8f + 0.2f * static_cast<float>(breath));
     for (const auto& point : levels.members())
-        if (shardAwaits(point->n))
-            engine::drawImage(shardImage, static_cast<float>(point->x) + scrollX(),
-                              static_cast<float>(point->y) + scrollY());
+        if (shardAwaits(player, point->n))
+            engine::drawImage(shard, static_cast<float>(point->x) + scrollX,
+                              static_cast<float>(point->y) + scrollY);
     engine::setPlainDrawing();
 }
 
-void TMapScreen::_drawStanding() {
+void drawStanding(const engine::FontPtr& font, const std::string& levelText, const std::string& coinsText) {
     engine::setPlainDrawing();
-    engine::setFont(overFont);
+    engine::setFont(font);
     const int top = plaqueMiddle - engine::textHeight() / 2;
-    const std::string level = barLevelText();
-    drawPlaqueText(level, levelX - engine::textWidth(level) / 2, top);
-    drawPlaqueText(barCoinsText(), coinsX, top);
+    drawPlaqueText(levelText, levelX - engine::textWidth(levelText) / 2, top);
+    drawPlaqueText(coinsText, coinsX, top);
     engine::setPlainDrawing();
 }
+
+} // namespace mapStanding
