@@ -72,6 +72,8 @@ void forgetPendingInput() {
 }
 
 void frameTimingStep() {
+    // Made on first use, so a screen run without the shell's start-up (a tool, a test) is timed too.
+    if (!frameTimer) frameTimer = TDeltaTime::Create(60.0f);
     frameTimer->Update();
     frameDelta = frameTimer->CurrDelta();
     engine::pollEvents();

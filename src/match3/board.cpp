@@ -30,13 +30,13 @@ Board::~Board() {
 }
 
 void Board::unlinkLevel() {
-    if (level && level->rules == this) level->rules = nullptr;
+    if (level) level->boardBombLanded = nullptr;
 }
 
 void Board::SetData(const LevelPtr& newLevel, BoardPlayer* newPlayer) {
     unlinkLevel();
     level = newLevel;
-    if (level) level->rules = this;
+    if (level) level->boardBombLanded = [this](TTile& cell) { BombBig(cell.r, cell.c); };
     player = newPlayer;
     // The hovered and picked cells, the hints and the swaps belong to the board being replaced.
     over = nullptr;
@@ -93,7 +93,7 @@ void Board::_updateTilesOver() {
         if (cell->update() == 1) over = cell.get();
         // A board still refilling is not at rest either: right after a shuffle every cell is
         // empty, and the check for moves waits for the new chips.
-        if (cell->isHappening() || cell->awaitsChip()) nothingHappens = 0;
+        if (cell->isHappening() || level->awaitsChip(*cell)) nothingHappens = 0;
         if (cell->id > TTile::KIND_PLAIN) tilesCount += 1;
     }
     if (cheatsEnabled) debugKeys();
@@ -187,7 +187,6 @@ void Board::SwapTiles(TTile* a, TTile* b) {
     if (!a || !b || !a->chip || !b->chip) return;
     if (!a->chip->isFree() || !b->chip->isFree() || !a->chip->CanMove() || !b->chip->CanMove()) return;
     auto swap = std::make_shared<TM3Pair>();
-    swap->board = this;
     swap->chip1 = a->chip;
     swap->chip2 = b->chip;
     playBoardSound("moveUp");
@@ -197,17 +196,6 @@ void Board::SwapTiles(TTile* a, TTile* b) {
     picked = nullptr;
     ResetHint();
     pairsList.append(swap);
-}
-
-void Board::_updatePairs() {
-    // Gliding chips are idle chips; a swap in progress still keeps the board from counting as
-    // at rest, so no win or no-move check happens in the middle of it.
-    if (!pairsList.empty()) nothingHappens = 0;
-    pairsList.forEach([](const std::shared_ptr<TM3Pair>& swap) { swap->update(); });
-}
-
-void Board::swapEnded(TM3Pair& swap) {
-    pairsList.remove(swap.shared_from_this());
 }
 
 void Board::_updatePicked() {
@@ -221,12 +209,8 @@ void Board::_updateChipsFall() {
     for (int r = level->rows - 1; r >= 0; --r)
         for (int c = 0; c < level->cols; ++c) {
             TTile* cell = level->tileAt(r, c);
-            if (cell->chip) {
-                // The chip may leave its cell during its own update; keep it alive until it returns.
-                const ChipPtr chip = cell->chip;
-                chip->update();
-            }
-            if (cell->CheckFall() == 1) FallChip(cell);
+            if (cell->chip) updateChip(cell->chip);
+            if (level->CheckFall(*cell) == 1) FallChip(cell);
         }
 }
 
@@ -424,12 +408,12 @@ void Board::draw() {
 
 void Board::_drawTiles() {
     for (auto& cell : level->tiles)
-        cell->draw();
+        cell->draw(cell.get() == over);
 }
 
 void Board::_drawChips() {
     for (auto& cell : level->tiles)
-        cell->_drawChip();
+        cell->_drawChip(cell.get() == picked, pickPer);
 }
 
 void Board::_drawChain() {

@@ -4,7 +4,6 @@
 
 #include "engine/image.h"
 #include "engine/list.h"
-#include "match3/board_rules.h"
 #include "match3/hint.h"
 #include "match3/level.h"
 #include "match3/m3_pair.h"
@@ -18,9 +17,15 @@ class BoardPlayer;
 // matches pay (BoardPlayer), the power-up bar's price of an armed power-up (payForArmedPowerUp)
 // and the effect hooks (board_effects.h). Every frame of play runs update(), then the screen's
 // own buttons, then watchForMoves().
-class Board final : public BoardRules {
+class Board final {
   public:
     LevelPtr level;
+    // Cell under the mouse this frame, or null.
+    TTile* over = nullptr;
+    // Selected cell, or null.
+    TTile* picked = nullptr;
+    // Wobble of the picked chip, swinging between -1 and 1.
+    float pickPer = 0;
     // The player the matches pay cash to; null for a board played on its own.
     BoardPlayer* player = nullptr;
     // Takes the price of the armed power-up n (0 the row, 1 the chip kind) as its cell is chosen;
@@ -94,25 +99,51 @@ class Board final : public BoardRules {
     void BombTile(int r, int c, int delay, int spec);
     void LightTile(int r, int c, int delay, int spec);
     void BombTileLine(int r, int c, int delay);
-    void Lightning(TTile* cell) override;
-    void Bomb(TTile* cell) override;
+    void Lightning(TTile* cell);
+    void Bomb(TTile* cell);
     // The end of the board bomb: every cell within 50 rows and columns, later the farther it lies
     // diagonally; these hits leave gold cells gold.
-    void BombBig(int r, int c) override;
+    void BombBig(int r, int c);
     // The line power-up: the whole row, spreading out from the cell by one cell per 50 ms.
     void BombLine(TTile* cell);
-    void FirePowerUp(int id, TTile* cell) override;
+    void FirePowerUp(int id, TTile* cell);
     void FallChip(TTile* cell);
-    void MatchChips(const std::vector<TChip*>& chips) override;
+    // One frame of a chip's own state machine, and what it means for the board.
+    void updateChip(ChipPtr chip);
+    // A swap that has arrived: its lines clear, or the chips glide back; a swapped power-up
+    // chip fires instead.
+    void checkSwap(TM3Pair& swap);
+    void fireSwappedPowerUps(TM3Pair& swap);
+    // Lets go of a swap's chips and drops it from the swaps in progress.
+    void endSwap(TM3Pair& swap);
+    // A chip come to rest falls on, clears in a line, or lands with a hop.
+    void chipArrived(TChip& chip);
+    // A chip's clearing has ended: a bomb or lightning chip fires as it goes, and the cell lets
+    // go of the chip.
+    void removeClearedChip(TChip& chip);
+    // The chip on the cell is cleared: a chain on the cell takes the hit and keeps the chip
+    // (true); otherwise chests around open, gold turns plain and the level collects the chip.
+    bool clearChip(TTile& cell, TChip& cleared);
+    // The hit of a cleared chip on its cell (chests, chain, gold); 1 when a chain took it.
+    int MatchTile(TTile& cell);
+    // The chests on the cell and its four neighbours open.
+    void DestroyChest(TTile& cell);
+    void DestroyChest_Neighbor(const TTile& cell, int dr, int dc);
+    // The chest on the cell opens and flies off; the cell's lines clear.
+    void DestroyMyChest(TTile& cell);
+    // Clears the lines through the cell; 1 when there was one.
+    int matchLinesAt(TTile& cell);
+    // The cell is one of the level this board plays.
+    bool plays(const TTile& cell) const;
+    void MatchChips(const std::vector<TChip*>& chips);
     int isMatched(const TTile* a, const TTile* b) const;
     void _CheckMatchDown(const TTile* cell, std::vector<TChip*>& line) const;
     void _CheckMatchUp(const TTile* cell, std::vector<TChip*>& line) const;
     void _CheckMatchLeft(const TTile* cell, std::vector<TChip*>& line) const;
     void _CheckMatchRight(const TTile* cell, std::vector<TChip*>& line) const;
-    std::vector<TChip*>& CheckMatch(const TTile* cell) override;
-    void CheckMatchSpec(TTile* cell) override;
-    void PutPowerUp(TTile* cell, int count) override;
-    void swapEnded(TM3Pair& swap) override;
+    std::vector<TChip*>& CheckMatch(const TTile* cell);
+    void CheckMatchSpec(TTile* cell);
+    void PutPowerUp(TTile* cell, int count);
     void PickTile(TTile* cell);
     static int TilesAreNeighbors(const TTile* a, const TTile* b);
     void SwapTiles(TTile* a, TTile* b);

@@ -83,7 +83,7 @@ void Board::DeleteAllChipsByType(const TChip& chip) {
     for (auto& cell : level->tiles) {
         if (!cell->chip || cell->chip->id != kind) continue;
         const ChipPtr removed = cell->chip;
-        if (removed->CheckIfToCollect() == 1)
+        if (level->collectChip(*removed) == 1)
             cell->chip = nullptr;
         else
             removed->FlyOut();

@@ -8,7 +8,6 @@
 #include "engine/maths.h"
 #include "engine/random.h"
 #include "match3/board_effects.h"
-#include "match3/board_rules.h"
 #include "match3/level.h"
 
 engine::List<TBomb> bombList;
@@ -81,9 +80,9 @@ void TBomb::Destroy() {
     if (dChip) {
         // The target may have fallen since launch: the blast follows it to its cell now. A chip
         // already gone from the board leaves its link on the cell it last sat on.
-        if (dChip->tile) dChip->tile->BombMeSmall();
-    } else if (BoardRules* board = tile ? tile->rules() : nullptr) {
-        board->BombBig(tile->r, tile->c);
+        if (dChip->tile && dChip->tile->level) dChip->tile->level->BombMeSmall(*dChip->tile);
+    } else if (tile && tile->level && tile->level->boardBombLanded) {
+        tile->level->boardBombLanded(*tile);
     }
     bombList.remove(shared_from_this());
     playBoardSound("bomb");

@@ -13,10 +13,6 @@
 #include "engine/maths.h"
 #include "engine/random.h"
 #include "match3/board_effects.h"
-#include "match3/board_rules.h"
-#include "match3/level.h"
-#include "match3/m3_pair.h"
-#include "match3/tile.h"
 
 std::vector<ChipPtr> chipPrototypes;
 std::array<engine::ImagePtr, maxChipKinds> chipImages;
@@ -110,16 +106,16 @@ void TChip::Destroy(int delay, int type) {
 }
 
 int TChip::CanMove() const {
-    if (tile && (tile->chest != 0 || tile->chain != 0)) return 0;
+    if (seat && (seat->chest != 0 || seat->chain != 0)) return 0;
     return state != STATE_FALLING && state != STATE_DESTROY && state != STATE_CREATE;
 }
 
 void TChip::FlyOut() {
-    if (!tile) return;
+    if (!seat) return;
     // The cell may hold the only reference: keep the chip alive until its flight is spawned.
     const ChipPtr self = weak_from_this().lock();
     CountPosition();
-    tile->chip = nullptr;
+    seat->chip = nullptr;
     const float tx = drawX + static_cast<float>(engine::randInt(-100, 100));
     const float my = drawY - static_cast<float>(engine::randInt(-50, 80));
     const float speed = static_cast<float>(engine::randFloat(0.01, 0.03));
@@ -127,82 +123,29 @@ void TChip::FlyOut() {
     if (boardEffects().flyOutFlight) boardEffects().flyOutFlight(*this, drawX, drawY, tx, mx, my, speed);
 }
 
-int TChip::CheckIfToCollect() {
-    if (!tile || !tile->level) return 0;
-    auto target = tile->level->ChipIsOneOfAvailables(*this);
-    if (!target) return 0;
-    const float mx = drawX >= 512 ? target->x + 200 : target->x - 200;
-    const float my = target->y + 150;
-    const float speed = static_cast<float>(engine::randFloat(0.01, 0.02));
-    // The flight may outlive the level (the player leaves mid-flight): count only if it is still there.
-    std::weak_ptr<TLevel> level = tile->level->weak_from_this();
-    const int kind = id;
-    auto arrive = [level, kind] {
-        if (auto alive = level.lock()) {
-            TChip counted;
-            counted.id = kind;
-            alive->AddCollect(counted);
-        }
-    };
-    if (boardEffects().collectFlight)
-        boardEffects().collectFlight(*this, drawX, drawY, target->x, target->y, mx, my, speed, arrive);
-    else
-        arrive();
-    return 1;
-}
-
-void TChip::KILL() {
-    if (id == 101)
-        BombTile();
-    else if (id == 102)
-        LightTile();
-    if (tile && tile->chip.get() == this) tile->chip = nullptr;
-}
-
-void TChip::BombTile() {
-    if (BoardRules* board = tile ? tile->rules() : nullptr) board->Bomb(tile);
-}
-
-void TChip::LightTile() {
-    if (BoardRules* board = tile ? tile->rules() : nullptr) board->Lightning(tile);
-}
-
 void TChip::CountPosition() {
-    if (!tile) return;
-    drawX = static_cast<float>(tile->drawX);
-    drawY = static_cast<float>(tile->drawY) + vy;
-    if (pair) {
-        drawX += 48 * pair->GetXVector(*this);
-        drawY += 48 * pair->GetYVector(*this);
-    }
+    if (!seat) return;
+    drawX = static_cast<float>(seat->drawX);
+    drawY = static_cast<float>(seat->drawY) + vy;
+    drawX += 48 * glideX;
+    drawY += 48 * glideY;
 }
 
-void TChip::arrivalCheck() {
-    if (!tile) return;
-    if (tile->CheckFall() == 0) {
-        if (!tile->CheckMatch()) Land();
-    } else {
-        Land();
-    }
-}
-
-void TChip::_update_STATE_Falling() {
+TChip::Step TChip::_update_STATE_Falling() {
     vy += 8 * frameDelta;
-    if (vy >= 0) {
-        vy = 0;
-        state = STATE_IDLE;
-        arrivalCheck();
-    }
+    if (vy < 0) return STEP_NONE;
+    vy = 0;
+    state = STATE_IDLE;
+    return STEP_ARRIVED;
 }
 
-void TChip::_update_STATE_Create() {
+TChip::Step TChip::_update_STATE_Create() {
     vy = std::min(0.0f, vy + 8 * frameDelta);
     alpha = (48 - std::fabs(vy)) / 48;
-    if (vy == 0) {
-        alpha = 1;
-        state = STATE_IDLE;
-        arrivalCheck();
-    }
+    if (vy != 0) return STEP_NONE;
+    alpha = 1;
+    state = STATE_IDLE;
+    return STEP_ARRIVED;
 }
 
 void TChip::_update_STATE_Land() {
@@ -214,20 +157,24 @@ void TChip::_update_STATE_Land() {
     }
 }
 
-void TChip::_update_STATE_Destroy() {
+bool TChip::clearIsDue() const {
+    return state == STATE_DESTROY && byloDestroy == 0 && engine::millisecs() >= destrTime;
+}
+
+void TChip::keepAfterHit() {
+    state = STATE_IDLE;
+    destrTime = 0;
+    byloDestroy = 0;
+}
+
+void TChip::beginClearing() {
+    byloDestroy = 1;
+    playBoardSound("mark" + std::to_string(engine::randInt(1, 2)));
+}
+
+TChip::Step TChip::_update_STATE_Destroy() {
     const int now = engine::millisecs();
-    if (now < destrTime) return;
-    if (byloDestroy == 0) {
-        byloDestroy = 1;
-        if (tile && tile->MatchTile() != 0) {
-            state = STATE_IDLE;
-            destrTime = 0;
-            byloDestroy = 0;
-            return;
-        }
-        CheckIfToCollect();
-        playBoardSound("mark" + std::to_string(engine::randInt(1, 2)));
-    }
+    if (now < destrTime || byloDestroy == 0) return STEP_NONE;
     lastDestrPer = destrPer;
     destrPer = std::min(1.0f, destrPer + 0.05f * frameDelta);
     if (destrPer <= 0.4f)
@@ -240,7 +187,7 @@ void TChip::_update_STATE_Destroy() {
         partTime = now + 50;
         GenerateDestroyParticles();
     }
-    if (destrPer == 1) KILL();
+    return destrPer == 1 ? STEP_CLEARED : STEP_NONE;
 }
 
 void TChip::GenerateDestroyParticles() {
@@ -302,42 +249,36 @@ void TChip::_updatePowerUp_LightAnim() {
     updatePowerUpPulse(2);
 }
 
-void TChip::update() {
+void TChip::updatePulse() {
     if (id == 101)
         _updatePowerUp_BombAnim();
     else if (id == 102)
         _updatePowerUp_LightAnim();
+}
+
+TChip::Step TChip::updateState() {
     switch (state) {
     case STATE_FALLING:
-        _update_STATE_Falling();
-        break;
+        return _update_STATE_Falling();
     case STATE_LAND:
         _update_STATE_Land();
-        break;
+        return STEP_NONE;
     case STATE_DESTROY:
-        _update_STATE_Destroy();
-        break;
+        return _update_STATE_Destroy();
     case STATE_CREATE:
-        _update_STATE_Create();
-        break;
+        return _update_STATE_Create();
     default:
-        break;
+        return STEP_NONE;
     }
 }
 
-bool TChip::isPicked() const {
-    const BoardRules* board = tile ? tile->rules() : nullptr;
-    return board && board->picked == tile;
-}
-
-void TChip::draw() {
+void TChip::draw(bool picked, float pickPer) {
     CountPosition();
     if (changeChipTo) {
         drawChanging();
         return;
     }
-    const bool picked = isPicked();
-    const double wobble = picked ? engine::sinDeg(tile->rules()->pickPer * 90) : 0;
+    const double wobble = picked ? engine::sinDeg(pickPer * 90) : 0;
     engine::setColor(255, 255, 255);
     engine::setBlend(engine::BLEND_ALPHA);
     engine::setRotation(picked ? 15 * wobble : 0);

@@ -12,13 +12,26 @@ class TChip;
 
 using ChipPtr = std::shared_ptr<TChip>;
 
+// A board cell as the chip on it sees it: where the cell is drawn, the chain or chest that locks
+// the chip in place, and the chip itself. TTile is such a seat; a chip knows nothing else of it.
+struct ChipSeat {
+    int drawX = 0, drawY = 0;
+    ChipPtr chip;
+    int chain = 0;
+    int chest = 0;
+};
+
 // A chip on a board cell: a copy of one of the kinds read from "data/chips.txt". It carries
 // its own small state machine (idle, falling, landing, being destroyed, being created), its
 // vertical offset from its cell while it moves, its part in a swap and its drawing. Ids above
-// 100 are power-up chips: 101 the bomb chip, 102 the lightning chip.
+// 100 are power-up chips: 101 the bomb chip, 102 the lightning chip. What a step of the state
+// machine means for the board (a chip arriving, a chip due to clear, a chip cleared) the board
+// decides (Board::updateChip): the chip only reports it.
 class TChip : public std::enable_shared_from_this<TChip> {
   public:
     enum State { STATE_IDLE = 0, STATE_FALLING = 1, STATE_LAND = 2, STATE_DESTROY = 3, STATE_CREATE = 4 };
+    // What a step of the state machine reports to the board.
+    enum Step { STEP_NONE = 0, STEP_ARRIVED = 1, STEP_CLEARED = 2 };
     enum DestroyType {
         DESTROY_MATCH = 0,
         DESTROY_BOMB = 1,
@@ -32,10 +45,14 @@ class TChip : public std::enable_shared_from_this<TChip> {
     RGBPtr rgb = std::make_shared<TRGB>();
     int Collect = 0;
     float collectA = 1.0f;
-    // The cell holding the chip; the cell owns the chip, so this is only a link back.
+    // The cell holding the chip; the cell owns the chip, so this is only a link back. The chip
+    // itself reads only the seat (the same cell).
     TTile* tile = nullptr;
+    ChipSeat* seat = nullptr;
     // The swap in progress; the board's pair list owns it.
     TM3Pair* pair = nullptr;
+    // How far the swap has glided the chip from its cell, in cells; the swap sets it.
+    float glideX = 0, glideY = 0;
     float drawX = 0, drawY = 0;
     float vy = 0;
     int state = STATE_IDLE;
@@ -63,35 +80,38 @@ class TChip : public std::enable_shared_from_this<TChip> {
     void Land();
     void FlyOut();
     void drawChanging();
-    void draw();
+    // Draws the chip at its place; a picked chip wobbles with the board's pickPer.
+    void draw(bool picked, float pickPer);
     void _GenerateStandardDestroy();
     void _GenerateBombDestroy();
     void _GenerateLightDestroy();
     void _GenerateLineDestroy();
     void GenerateDestroyParticles();
-    void _update_STATE_Falling();
+    Step _update_STATE_Falling();
     void _update_STATE_Land();
-    void BombTile();
-    void LightTile();
-    void _update_STATE_Destroy();
-    void _update_STATE_Create();
+    Step _update_STATE_Destroy();
+    Step _update_STATE_Create();
     void _updatePowerUp_BombAnim();
     void _updatePowerUp_LightAnim();
-    void update();
+    // The pulse of a power-up chip, one frame on.
+    void updatePulse();
+    // True once a chip being destroyed reaches its moment: the board then lets the cell take the
+    // hit (keepAfterHit) or clears the chip (beginClearing) before the state moves on.
+    bool clearIsDue() const;
+    void keepAfterHit();
+    void beginClearing();
+    // The state machine, one frame on.
+    Step updateState();
     void CountPosition();
     void Destroy(int delay, int type);
     int CanMove() const;
     int isPowerUp() const { return id > 100; }
     int isFree() const { return pair == nullptr && state != STATE_DESTROY; }
     int isHappening() const { return state; }
-    int CheckIfToCollect();
     void ChangeTo(const ChipPtr& proto);
-    void KILL();
 
   private:
-    void arrivalCheck();
     void updatePowerUpPulse(int sparks);
-    bool isPicked() const;
 };
 
 // The kinds of "data/chips.txt" in file order, and their images (slot k - 1 for entry k).

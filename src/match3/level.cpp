@@ -10,6 +10,7 @@
 #include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "match3/board_effects.h"
 
 namespace {
 
@@ -305,6 +306,56 @@ void TLevel::AddCollect(const TChip& chip) {
             entry->Collect = std::max(0, entry->Collect - 1);
             return;
         }
+}
+
+int TLevel::CheckFall(const TTile& cell) const {
+    if (!cell.chip || cell.r >= rows - 1) return 0;
+    return cell.chip->CanMove() && tileAt(cell.r + 1, cell.c)->isFree();
+}
+
+int TLevel::awaitsChip(const TTile& cell) const {
+    if (!cell.isFree()) return 0;
+    // The refill walks the list of creators, so that list decides.
+    const bool fedByCreator = std::any_of(creators.begin(), creators.end(),
+                                          [&cell](const TilePtr& creator) { return creator.get() == &cell; });
+    if (fedByCreator) return availableChips.empty() ? 0 : 1;
+    if (cell.r == 0) return 0;
+    const TTile* above = tileAt(cell.r - 1, cell.c);
+    return above->chip && above->chip->CanMove() ? 1 : 0;
+}
+
+void TLevel::BombMeSmall(const TTile& cell) {
+    static constexpr int cross[5][2] = {{-1, 0}, {0, -1}, {0, 0}, {0, 1}, {1, 0}};
+    for (const auto& [dr, dc] : cross) {
+        if (!inside(cell.r + dr, cell.c + dc)) continue;
+        TTile* target = tileAt(cell.r + dr, cell.c + dc);
+        if (target->id != TTile::KIND_NONE && target->chip)
+            target->chip->Destroy(0, TChip::DESTROY_SMALL_BOMB);
+    }
+}
+
+int TLevel::collectChip(TChip& chip) {
+    auto target = ChipIsOneOfAvailables(chip);
+    if (!target) return 0;
+    const float mx = chip.drawX >= 512 ? target->x + 200 : target->x - 200;
+    const float my = target->y + 150;
+    const float speed = static_cast<float>(engine::randFloat(0.01, 0.02));
+    // The flight may outlive the level (the player leaves mid-flight): count only if it is still there.
+    std::weak_ptr<TLevel> level = weak_from_this();
+    const int kind = chip.id;
+    auto arrive = [level, kind] {
+        if (auto alive = level.lock()) {
+            TChip counted;
+            counted.id = kind;
+            alive->AddCollect(counted);
+        }
+    };
+    if (boardEffects().collectFlight)
+        boardEffects().collectFlight(chip, chip.drawX, chip.drawY, target->x, target->y, mx, my, speed,
+                                     arrive);
+    else
+        arrive();
+    return 1;
 }
 
 void TLevel::ResetBlask() {

@@ -9,7 +9,6 @@
 #include "match3/chip.h"
 #include "match3/tile.h"
 
-class BoardRules;
 class TRCMFile;
 class TLevel;
 
@@ -43,8 +42,9 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
     int g = 0, m = 0, s = 0;
     int score = 0;
     int tilesAtStart = 0;
-    // The rules playing the level, linked by them while they do; null while no board plays it.
-    BoardRules* rules = nullptr;
+    // What a board bomb landing on a cell of the level sets off: connected by the board playing
+    // the level (its blast over the whole board), empty while no board plays it.
+    std::function<void(TTile& cell)> boardBombLanded;
 
     // True when at least one cell is part of the field; a board without one cannot be played.
     bool hasCells() const;
@@ -75,6 +75,16 @@ class TLevel : public std::enable_shared_from_this<TLevel> {
     ChipPtr GetRandomChip() const;
     DimPtr ChipIsOneOfAvailables(const TChip& chip) const;
     void AddCollect(const TChip& chip);
+    // The cell's chip can fall: it may move and the cell below is open and empty.
+    int CheckFall(const TTile& cell) const;
+    // An open cell without a chip that the refill is about to fill: a creator cell of a level
+    // with chips to make, or a cell under a chip that is free to fall into it.
+    int awaitsChip(const TTile& cell) const;
+    // At once: destroys the chips of the cell and its four neighbours.
+    void BombMeSmall(const TTile& cell);
+    // A cleared chip of a kind the level still collects flies to its counter, which counts it on
+    // arrival; returns 1 then, 0 for a chip the level does not collect.
+    int collectChip(TChip& chip);
     void ResetBlask();
     // Bonus points for the time taken so far: 5000 within the first minute down to 0 from
     // the eighth minute on.

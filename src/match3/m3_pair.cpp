@@ -4,22 +4,23 @@
 
 #include "core/globals.h"
 #include "engine/maths.h"
-#include "match3/board_effects.h"
-#include "match3/board_rules.h"
 #include "match3/chip.h"
 #include "match3/tile.h"
 
-void TM3Pair::update() {
-    // A chip blown away during the glide has left the board: the other one stays where it is.
-    if (chip1->tile->chip != chip1 || chip2->tile->chip != chip2) {
-        Destroy();
-        return;
-    }
+TM3Pair::Step TM3Pair::update() {
+    if (chip1->tile->chip != chip1 || chip2->tile->chip != chip2) return STEP_BROKEN;
     p = std::min(1.0f, p + 0.05f * frameDelta);
-    if (p == 1) {
-        Swap();
-        CheckMatch();
-    }
+    glideChips();
+    if (p < 1) return STEP_GLIDING;
+    Swap();
+    return STEP_ARRIVED;
+}
+
+void TM3Pair::glideChips() {
+    chip1->glideX = GetXVector(*chip1);
+    chip1->glideY = GetYVector(*chip1);
+    chip2->glideX = GetXVector(*chip2);
+    chip2->glideY = GetYVector(*chip2);
 }
 
 void TM3Pair::Swap() {
@@ -32,6 +33,7 @@ void TM3Pair::Swap() {
 void TM3Pair::Reverse() {
     CountVectors();
     p = 0;
+    glideChips();
 }
 
 float TM3Pair::GetXVector(const TChip& chip) const {
@@ -53,61 +55,12 @@ void TM3Pair::CountVectors() {
     vy1 = chip2->tile->r - chip1->tile->r;
     vx2 = -vx1;
     vy2 = -vy1;
+    glideChips();
 }
 
-void TM3Pair::MatchByPowerUp() {
-    Destroy();
-    for (const auto& chip : {chip1, chip2})
-        if (chip->isPowerUp()) board->FirePowerUp(chip->id, chip->tile);
-}
-
-namespace {
-
-// Turns the moved chip heading a line of four or more into a power-up chip and keeps it out
-// of the cleared chips.
-void makePowerUpOfLongLine(BoardRules& board, const std::vector<TChip*>& line, const TM3Pair& swap,
-                           std::vector<TChip*>& cleared) {
-    if (line.size() <= 3) return;
-    auto moved = std::find_if(line.begin(), line.end(), [&](TChip* chip) {
-        return chip == swap.chip1.get() || chip == swap.chip2.get();
-    });
-    if (moved == line.end()) return;
-    board.PutPowerUp((*moved)->tile, static_cast<int>(line.size()));
-    cleared.erase(std::remove(cleared.begin(), cleared.end(), *moved), cleared.end());
-}
-
-} // namespace
-
-void TM3Pair::CheckMatch() {
-    if (chip1->isPowerUp() || chip2->isPowerUp()) {
-        MatchByPowerUp();
-        return;
+void TM3Pair::release() {
+    for (TChip* chip : {chip1.get(), chip2.get()}) {
+        chip->pair = nullptr;
+        chip->glideX = chip->glideY = 0;
     }
-    if (byloCheck != 0) {
-        Destroy();
-        return;
-    }
-    byloCheck = 1;
-    const std::vector<TChip*> first = board->CheckMatch(chip1->tile);
-    const std::vector<TChip*> second = board->CheckMatch(chip2->tile);
-    if (first.size() <= 2 && second.size() <= 2) {
-        Reverse();
-        playBoardSound("no");
-        return;
-    }
-    std::vector<TChip*> cleared;
-    if (first.size() > 2) cleared = first;
-    if (second.size() > 2)
-        for (TChip* chip : second)
-            if (std::find(cleared.begin(), cleared.end(), chip) == cleared.end()) cleared.push_back(chip);
-    makePowerUpOfLongLine(*board, first, *this, cleared);
-    makePowerUpOfLongLine(*board, second, *this, cleared);
-    board->MatchChips(cleared);
-    Destroy();
-}
-
-void TM3Pair::Destroy() {
-    chip1->pair = nullptr;
-    chip2->pair = nullptr;
-    board->swapEnded(*this);
 }

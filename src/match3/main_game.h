@@ -11,6 +11,7 @@
 #include "engine/image.h"
 #include "engine/list.h"
 #include "match3/board.h"
+#include "match3/board_frame.h"
 #include "match3/board_player.h"
 #include "match3/level.h"
 #include "match3/power_up.h"
@@ -25,12 +26,14 @@ class TMainGame : public TEkran {
     engine::ImagePtr panel, miniPopUp, panelDown;
     // The level's board and its rules; the level itself is board.level.
     Board board;
+    // The frame drawn around the board's field.
+    BoardFrame frame{board};
     // The player the level is played for (handed over with it); a board played on its own has
     // none, plays level 1 and earns nobody cash.
     std::shared_ptr<BoardPlayer> player;
     // The screens the game opens over itself, connected by the shell: the in-game menu (returns
     // the screen chosen there, SCREEN_NONE to play on) and one tip of the tutorial. Unconnected,
-    // neither opens.
+    // neither opens; without the tutorial a level starts with its ready call and no tip waits.
     std::function<int(TEkran& game)> openMenu;
     std::function<void(TEkran& game, int tip)> openTutorial;
     // The level summary over the won level; it takes over actCaption and pays the level's
@@ -45,7 +48,6 @@ class TMainGame : public TEkran {
     std::array<int, 4> PowerUpOn{};
     int popupTime = 0;
     float frameA = 1.0f, dFrameA = 1.0f;
-    std::array<engine::ImagePtr, 4> frameImg, frameOuter, frameInner;
     std::array<std::string, 10> backUrls;
     engine::ImagePtr background;
     float stA = 0, dStA = 0;
@@ -66,35 +68,14 @@ class TMainGame : public TEkran {
 
     void _setupPowerUps();
     void _setupBackgroundsUrls();
-    void _setupFrames();
     void _drawBack();
     void _drawLevel();
-    void _drawFrameLeft(const TTile& cell);
-    void _drawFrameRight(const TTile& cell);
-    void _drawFrameUp(const TTile& cell);
-    void _drawFrameDown(const TTile& cell);
-    void _drawFrameOuter_LeftUp(const TTile& cell);
-    void _drawFrameOuter_RightUp(const TTile& cell);
-    void _drawFrameOuter_LeftDown(const TTile& cell);
-    void _drawFrameOuter_RightDown(const TTile& cell);
-    void _drawFrameInner_LeftUp(const TTile& cell);
-    void _drawFrameInner_RightUp(const TTile& cell);
-    void _drawFrameInner_RightDown(const TTile& cell);
-    void _drawFrameInner_LeftDown(const TTile& cell);
-    void _drawFrameParts(const TTile& cell);
-    void _drawFrame();
     void _update_STATE_Normal();
     void _updateState();
     void _updateFrameAlpha();
     void _updatePowerUp();
     void _drawPowerUps();
     void ShowInfo_NotEnoughCash(float x);
-    int isTileEmpty(int r, int c) const;
-    int isNotTileEmpty(int r, int c) const { return !isTileEmpty(r, c); }
-    int isTileInnerFrame_LeftUp(int r, int c) const;
-    int isTileInnerFrame_RightUp(int r, int c) const;
-    int isTileInnerFrame_LeftDown(int r, int c) const;
-    int isTileInnerFrame_RightDown(int r, int c) const;
     // Puts the level on the board, played for the player.
     void SetData(const LevelPtr& newLevel, std::shared_ptr<BoardPlayer> newPlayer);
     // Runs the level until the screen has faded out; returns the next screen's code.
@@ -149,7 +130,6 @@ class TMainGame : public TEkran {
     std::vector<int> unseenTips() const;
     // Runs a panel over the level; the hint timer waits while it is open.
     void runPanel(const std::function<void()>& panel);
-    void drawStraightPiece(const TTile& cell, int side, int nr, int nc, bool cornerA, bool cornerB);
     void loopKeys();
     bool earningsPaid = false;
 };

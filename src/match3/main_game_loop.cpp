@@ -73,7 +73,7 @@ void TMainGame::setup() {
     gui = loadGui(gameFile(gameFiles::gameLayout));
     _setupPowerUps();
     _setupBackgroundsUrls();
-    _setupFrames();
+    frame._setupFrames();
 }
 
 int TMainGame::mainLoop() {
@@ -166,7 +166,7 @@ void TMainGame::_prepareBegin() {
 }
 
 int TMainGame::isTutorialAwaiting() const {
-    if (noTutorial || !player) return 0;
+    if (!openTutorial || !player) return 0;
     return unseenTips().empty() ? 0 : 1;
 }
 
@@ -189,7 +189,7 @@ void TMainGame::runPanel(const std::function<void()>& panel) {
 // A level that brings something new opens its tips as play begins, the first time the player
 // enters it.
 void TMainGame::showLevelTutorials() {
-    if (!player || noTutorial) return;
+    if (!player || !openTutorial) return;
     for (int tip : unseenTips()) {
         player->tipsShown.insert(tip);
         ShowTutorial(tip);

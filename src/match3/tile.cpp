@@ -8,8 +8,6 @@
 #include "engine/draw.h"
 #include "engine/maths.h"
 #include "match3/board_effects.h"
-#include "match3/board_rules.h"
-#include "match3/level.h"
 
 std::array<engine::ImagePtr, 2> tileImages;
 engine::ImagePtr tileFrameImage;
@@ -44,11 +42,13 @@ TilePtr CreateTile(int id) {
 
 void TTile::PutChip(const ChipPtr& newChip) {
     chip = newChip;
-    if (chip) chip->tile = this;
+    if (!chip) return;
+    chip->tile = this;
+    chip->seat = this;
 }
 
-void TTile::_drawChip() {
-    if (!_fantom && chip) chip->draw();
+void TTile::_drawChip(bool picked, float pickPer) {
+    if (!_fantom && chip) chip->draw(picked, pickPer);
 }
 
 void TTile::_drawBorder() {
@@ -90,9 +90,8 @@ void TTile::_drawBlask() {
     engine::setPlainDrawing();
 }
 
-void TTile::_drawOver() {
-    const BoardRules* board = rules();
-    if (!board || board->over != this) return;
+void TTile::_drawOver(bool hovered) {
+    if (!hovered) return;
     engine::setPlainDrawing();
     engine::setBlend(engine::BLEND_LIGHT);
     engine::setAlpha(0.25);
@@ -112,12 +111,12 @@ void TTile::_drawChains() {
     engine::drawImage(chainImages[static_cast<size_t>(chain - 1)], drawX, drawY);
 }
 
-void TTile::draw() {
+void TTile::draw(bool hovered) {
     if (_fantom || id == KIND_NONE) return;
     _drawBasic();
     _drawDestroying();
     _drawBlask();
-    _drawOver();
+    _drawOver(hovered);
 }
 
 void TTile::fantomPosition(float& x, float& y) const {
@@ -180,58 +179,6 @@ int TTile::update() {
     return _updateOver();
 }
 
-int TTile::CheckMatch() {
-    BoardRules* board = rules();
-    if (!board) return 0;
-    auto& line = board->CheckMatch(this);
-    if (line.size() <= 2) return 0;
-    board->MatchChips(line);
-    return 1;
-}
-
-BoardRules* TTile::rules() const {
-    return level ? level->rules : nullptr;
-}
-
-int TTile::awaitsChip() const {
-    if (!isFree() || !level) return 0;
-    // The refill walks the level's list of creators, so that list decides.
-    const auto& creators = level->creators;
-    const bool fedByCreator = std::any_of(creators.begin(), creators.end(),
-                                          [this](const TilePtr& cell) { return cell.get() == this; });
-    if (fedByCreator) return level->availableChips.empty() ? 0 : 1;
-    if (r == 0) return 0;
-    const TTile* above = level->tileAt(r - 1, c);
-    return above->chip && above->chip->CanMove() ? 1 : 0;
-}
-
-int TTile::CheckFall() {
-    if (!chip || !level || r >= level->rows - 1) return 0;
-    return chip->CanMove() && level->tileAt(r + 1, c)->isFree();
-}
-
-void TTile::DestroyChest_Neighbor(int dr, int dc) {
-    if (!level || !level->inside(r + dr, c + dc)) return;
-    TTile* neighbour = level->tileAt(r + dr, c + dc);
-    if (neighbour->id != KIND_NONE) neighbour->DestroyMyChest();
-}
-
-void TTile::DestroyChest() {
-    DestroyChest_Neighbor(-1, 0);
-    DestroyChest_Neighbor(1, 0);
-    DestroyChest_Neighbor(0, 1);
-    DestroyChest_Neighbor(0, -1);
-    DestroyMyChest();
-}
-
-void TTile::DestroyMyChest() {
-    if (chest == 0) return;
-    if (BoardRules* board = rules()) board->CheckMatchSpec(this);
-    chest = 0;
-    if (boardEffects().chestFlight) boardEffects().chestFlight(*this);
-    playBoardSound("skull");
-}
-
 int TTile::DestroyChain() {
     static constexpr float diagonal[5] = {20, 10, 0, -10, -20};
     if (boardEffects().chainParticle) {
@@ -246,21 +193,6 @@ int TTile::DestroyChain() {
     return 1;
 }
 
-int TTile::MatchTile() {
-    DestroyChest();
-    if (chain != 0) return DestroyChain();
-    if (bombingSpec == 0) {
-        if (id == KIND_GOLD) {
-            id = KIND_PLAIN;
-            playBoardSound("match");
-            TileDestroying = 1;
-        }
-    } else {
-        bombingSpec = 0;
-    }
-    return 0;
-}
-
 void TTile::BombMe(int delay, int spec) {
     bombTime = engine::millisecs() + delay;
     bombingSpec = spec;
@@ -273,20 +205,6 @@ void TTile::LightMe(int delay, int spec) {
 
 void TTile::LineMe(int delay) {
     lineTime = engine::millisecs() + delay;
-}
-
-void TTile::BombMeSmall_Neighbor(int nr, int nc) {
-    if (!level || !level->inside(nr, nc)) return;
-    TTile* target = level->tileAt(nr, nc);
-    if (target->id != KIND_NONE && target->chip) target->chip->Destroy(0, TChip::DESTROY_SMALL_BOMB);
-}
-
-void TTile::BombMeSmall() {
-    BombMeSmall_Neighbor(r - 1, c);
-    BombMeSmall_Neighbor(r, c - 1);
-    BombMeSmall_Neighbor(r, c);
-    BombMeSmall_Neighbor(r, c + 1);
-    BombMeSmall_Neighbor(r + 1, c);
 }
 
 bool TTile::previewDue(int interval) {

@@ -6,7 +6,6 @@
 #include "engine/image.h"
 #include "match3/chip.h"
 
-class BoardRules;
 class TLevel;
 class TTile;
 
@@ -14,9 +13,11 @@ using TilePtr = std::shared_ptr<TTile>;
 
 // One cell of a level's grid. id 0 is no cell (a hole or outside the field), 1 a plain cell,
 // 2 a gold cell the player must clear. A cell may hold a chip, a chain of strength 1 or 2 and
-// a chest; it also keeps its shine and the timers of hits that reach it later. While an appear or
+// a chest; it also keeps its shine and the timers of hits that reach it later. A cell knows
+// nothing of its neighbours: what reaches across cells is the level's (falling, refill, the
+// small bomb) or the board's (lines, chests opening). While an appear or
 // vanish animation holds the cell (_fantom), the animation draws it instead of the cell itself.
-class TTile : public TFantomCell {
+class TTile : public TFantomCell, public ChipSeat {
   public:
     enum Kind { KIND_NONE = 0, KIND_PLAIN = 1, KIND_GOLD = 2 };
 
@@ -25,11 +26,8 @@ class TTile : public TFantomCell {
     // Appear/vanish animation that draws the cell while it is set.
     std::shared_ptr<TFantom> _fantom;
     int id = KIND_NONE;
-    int drawX = 0, drawY = 0;
+    // drawX, drawY, chip, chain and chest are the seat's (ChipSeat).
     int r = 0, c = 0;
-    ChipPtr chip;
-    int chain = 0;
-    int chest = 0;
     int isCreator = 0;
     int blaskTime = 0;
     float blaskP = 0, dBlaskP = 0;
@@ -41,45 +39,34 @@ class TTile : public TFantomCell {
     int myPartTime = 0;
 
     void PutChip(const ChipPtr& newChip);
-    void _drawChip();
+    // The chip on the cell; a picked chip wobbles with the board's pickPer.
+    void _drawChip(bool picked, float pickPer);
     void _drawBorder();
     void _drawBasic();
     void _drawBlask();
-    void _drawOver();
+    void _drawOver(bool hovered);
     void _drawChests();
     void _drawChains();
     void _drawDestroying();
-    void draw();
+    // The cell, lit up while the pointer is over it (hovered).
+    void draw(bool hovered);
     int _updateOver();
     void _updateBlask();
     void _updateBomb();
     void _updateLightning();
     void _updateLine();
     int update();
-    int CheckMatch();
-    // The rules playing the cell's level, or null.
-    BoardRules* rules() const;
-    int CheckFall();
-    void DestroyChest_Neighbor(int dr, int dc);
-    void DestroyChest();
-    void DestroyMyChest();
+    // A chain on the cell takes a hit: it breaks a link, with its particles and sound.
     int DestroyChain();
-    int MatchTile();
     void BombMe(int delay, int spec);
     void LightMe(int delay, int spec);
     void LineMe(int delay);
-    void BombMeSmall_Neighbor(int r, int c);
-    // At once: destroys the chips of this cell and its four neighbours.
-    void BombMeSmall();
     // The sparks that preview the row power-up over this cell (one at most every 25 ms) and the
     // chip-kind power-up over its chip (four at most every 50 ms).
     void GeneratePowerUp_Line();
     void GeneratePowerUp_DeleteChipType();
     int isFree() const { return chip == nullptr && id != KIND_NONE; }
     int isHappening() const { return chip ? chip->isHappening() : 0; }
-    // An open cell without a chip that the refill is about to fill: a creator cell of a level
-    // with chips to make, or a cell under a chip that is free to fall into it.
-    int awaitsChip() const;
     // The player may pick the chip on this cell and swap it: there is one, and neither a chain
     // nor a chest holds it.
     int holdsMovableChip() const { return chip != nullptr && chain == 0 && chest == 0; }

@@ -145,7 +145,8 @@ void connectScreens() {
         options->dFade = 0;
         return options->mainloop(game, TOptions::OVER_GAME);
     };
-    mainGame->openTutorial = [](TEkran& game, int tip) { tutorial->mainloop(game, tip, 0); };
+    // Without tips (the "noTutorial.txt" flag) the game has no tutorial to open.
+    if (!noTutorial) mainGame->openTutorial = [](TEkran& game, int tip) { tutorial->mainloop(game, tip, 0); };
     mainGame->openSummary = [](TMainGame& game) { levelSummary->mainloop(game); };
     mainGame->saveWin = [](TMainGame& game) { Control::saveWonLevel(game); };
     mainMenu->drawLoadingPicture = [] { loadingScreen->draw2(); };

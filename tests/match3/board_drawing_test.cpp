@@ -25,18 +25,18 @@ void useBlockPictures(TMainGame& game) {
     GetChipPrototype(1)->img = centred(20, 20, chipColour);
     const unsigned int others = 0xFF808080;
     for (size_t k = 0; k < 4; ++k) {
-        game.frameImg[k] = sqtest::solidImage(48, 17, others);
-        game.frameOuter[k] = sqtest::solidImage(17, 17, others);
-        game.frameInner[k] = sqtest::solidImage(10, 10, others);
+        game.frame.frameImg[k] = sqtest::solidImage(48, 17, others);
+        game.frame.frameOuter[k] = sqtest::solidImage(17, 17, others);
+        game.frame.frameInner[k] = sqtest::solidImage(10, 10, others);
     }
-    game.frameImg[0] = sqtest::solidImage(17, 48, leftColour);
-    engine::setImageHandle(game.frameImg[0], -7, 24);
-    game.frameImg[3] = sqtest::solidImage(48, 17, downColour);
-    engine::setImageHandle(game.frameImg[3], 24, 26);
-    game.frameOuter[0] = sqtest::solidImage(17, 17, outerColour);
-    engine::setImageHandle(game.frameOuter[0], -7, -7);
-    game.frameInner[0] = sqtest::solidImage(10, 10, innerColour);
-    engine::setImageHandle(game.frameInner[0], 26, 26);
+    game.frame.frameImg[0] = sqtest::solidImage(17, 48, leftColour);
+    engine::setImageHandle(game.frame.frameImg[0], -7, 24);
+    game.frame.frameImg[3] = sqtest::solidImage(48, 17, downColour);
+    engine::setImageHandle(game.frame.frameImg[3], 24, 26);
+    game.frame.frameOuter[0] = sqtest::solidImage(17, 17, outerColour);
+    engine::setImageHandle(game.frame.frameOuter[0], -7, -7);
+    game.frame.frameInner[0] = sqtest::solidImage(10, 10, innerColour);
+    engine::setImageHandle(game.frame.frameInner[0], 26, 26);
 }
 
 Rgb rgbOf(unsigned int argb) {

@@ -33,10 +33,10 @@ TEST_F(Chip, ChangeCrossFadesOverTwentyDrawsAndIsRefusedWhileDestroyed) {
     chip.ChangeTo(GetChipPrototype(102)); // a change already under way is kept
     ASSERT_EQ(chip.changeChipTo, GetChipPrototype(101));
     for (int i = 0; i < 19; ++i)
-        chip.draw();
+        chip.draw(false, 0);
     EXPECT_EQ(chip.id, 1);
     EXPECT_NEAR(chip.changeA, 0.95f, 1e-5);
-    chip.draw();
+    chip.draw(false, 0);
     EXPECT_EQ(chip.id, 101);
     EXPECT_EQ(chip.changeChipTo, nullptr);
     EXPECT_EQ(chip.changeA, 0);

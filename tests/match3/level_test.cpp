@@ -287,16 +287,16 @@ TEST_F(Level, FrameQueriesTreatOutsideTheArrayAsEmpty) {
     board.chips = {"...", "...", "..."};
     board.cells = {"110", "100", "111"};
     load(board);
-    EXPECT_TRUE(game->isTileEmpty(-1, 0));
-    EXPECT_TRUE(game->isTileEmpty(0, 3));
-    EXPECT_TRUE(game->isTileEmpty(3, 0));
-    EXPECT_TRUE(game->isTileEmpty(1, 1));
-    EXPECT_TRUE(game->isNotTileEmpty(0, 0));
+    EXPECT_TRUE(game->frame.isTileEmpty(-1, 0));
+    EXPECT_TRUE(game->frame.isTileEmpty(0, 3));
+    EXPECT_TRUE(game->frame.isTileEmpty(3, 0));
+    EXPECT_TRUE(game->frame.isTileEmpty(1, 1));
+    EXPECT_TRUE(game->frame.isNotTileEmpty(0, 0));
     // The hole (1, 1) has cells left and above: an inner corner at its left-up.
-    EXPECT_TRUE(game->isTileInnerFrame_LeftUp(1, 1));
-    EXPECT_TRUE(game->isTileInnerFrame_LeftDown(1, 1));
-    EXPECT_FALSE(game->isTileInnerFrame_RightUp(1, 1));
-    EXPECT_FALSE(game->isTileInnerFrame_RightDown(1, 1));
+    EXPECT_TRUE(game->frame.isTileInnerFrame_LeftUp(1, 1));
+    EXPECT_TRUE(game->frame.isTileInnerFrame_LeftDown(1, 1));
+    EXPECT_FALSE(game->frame.isTileInnerFrame_RightUp(1, 1));
+    EXPECT_FALSE(game->frame.isTileInnerFrame_RightDown(1, 1));
 }
 
 TEST_F(Level, ChipKindsFileIsReadSafely) {

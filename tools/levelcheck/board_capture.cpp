@@ -1,6 +1,5 @@
 #include "board_capture.h"
 
-#include "core/globals.h"
 #include "effects/caption.h"
 #include "effects/fantom.h"
 #include "effects/particle.h"
@@ -25,8 +24,6 @@ bool BoardCamera::open() {
     if (!engine::displayOpen() && !engine::openDisplay(1024, 768, 0, 60)) return false;
     engine::setVirtualResolution(1024, 768);
     engine::useVirtualClock(true);
-    if (!frameTimer) frameTimer = TDeltaTime::Create(60.0f);
-    noTutorial = 1;
     game_ = std::make_shared<TMainGame>();
     LoadChips();
     loadTileImages();
@@ -38,16 +35,15 @@ bool BoardCamera::open() {
 
 void BoardCamera::close() {
     game_ = nullptr;
-    currentProfile = nullptr;
     engine::closeDisplay();
 }
 
 bool BoardCamera::capture(int levelNumber, const std::string& path) {
-    currentProfile = std::make_shared<TProfile>();
-    currentProfile->questLevelId = levelNumber;
-    currentProfile->QUEST_LoadActLevel();
-    if (!currentProfile->questLevel) return false;
-    game_->SetData(currentProfile->questLevel, currentProfile);
+    const auto player = std::make_shared<TProfile>();
+    player->questLevelId = levelNumber;
+    player->QUEST_LoadActLevel();
+    if (!player->questLevel) return false;
+    game_->SetData(player->questLevel, player);
     game_->prepare();
     int playing = 0;
     for (int frame = 0; frame < frameLimit; ++frame) {

@@ -5,7 +5,6 @@
 #include <functional>
 #include <random>
 
-#include "core/globals.h"
 #include "effects/caption.h"
 #include "effects/fantom.h"
 #include "effects/flying_chest.h"
@@ -52,17 +51,13 @@ bool restsAfterNormalFrame(const TMainGame& game) {
 
 } // namespace
 
-// The shared state one game needs while it is played: a profile on the level, the virtual clock,
-// no tutorials, and input and effects that start clean. Everything is put back when the session
-// ends.
+// One game's level and player, and the clean start it needs: the virtual clock at the game's
+// start time, input and effects that start empty. The game gets the level and the player handed
+// (TMainGame::SetData) and opens no tutorial, since none is connected.
 class LevelPlayer::Session {
   public:
     Session(const std::shared_ptr<TMainGame>& game, int levelNumber) : game_(*game) {
-        saved_ = {currentProfile, frameTimer, noTutorial, engine::virtualClockOn(), engine::millisecs()};
         profile_->questLevelId = levelNumber;
-        currentProfile = profile_;
-        noTutorial = 1;
-        if (!frameTimer) frameTimer = TDeltaTime::Create(60.0f);
         // Every game starts at the same time: the frame lengths the timer measures (16 or 17 ms)
         // follow the clock's phase, so a game plays the same whatever ran before it.
         engine::useVirtualClock(true);
@@ -75,12 +70,6 @@ class LevelPlayer::Session {
         clearEffects();
         engine::resetInput();
         game_.SetData(nullptr, nullptr);
-        if (frameTimer != saved_.frameTimer) frameTimer->Destroy();
-        currentProfile = saved_.profile;
-        frameTimer = saved_.frameTimer;
-        noTutorial = saved_.noTutorial;
-        engine::setVirtualClock(saved_.clockMs);
-        engine::useVirtualClock(saved_.virtualClock);
     }
 
     Session(const Session&) = delete;
@@ -99,17 +88,8 @@ class LevelPlayer::Session {
         ClearParticles();
     }
 
-    struct Saved {
-        std::shared_ptr<TProfile> profile;
-        std::shared_ptr<TDeltaTime> frameTimer;
-        int noTutorial = 0;
-        bool virtualClock = false;
-        int clockMs = 0;
-    };
-
     TMainGame& game_;
     std::shared_ptr<TProfile> profile_ = std::make_shared<TProfile>();
-    Saved saved_;
 };
 
 LevelPlayer::LevelPlayer() : game_(std::make_shared<TMainGame>()) {
@@ -159,7 +139,8 @@ class GameRun {
     // A chip turning into a bomb or lightning chip takes its new kind as it is drawn.
     void drawTurningChips() {
         for (const auto& cell : game_.board.level->tiles)
-            if (cell->chip && cell->chip->changeChipTo) cell->_drawChip();
+            if (cell->chip && cell->chip->changeChipTo)
+                cell->_drawChip(cell.get() == game_.board.picked, game_.board.pickPer);
     }
 
     void atRest(const PlayLimits& limits) {

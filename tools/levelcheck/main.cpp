@@ -89,7 +89,7 @@ ScreenArea screenArea() {
     area.bottom = 768;
     for (const auto& button : game.powerUp)
         if (button) area.bottom = std::min(area.bottom, button->y);
-    area.frameThickness = engine::imageHeight(game.frameImg[3]);
+    area.frameThickness = engine::imageHeight(game.frame.frameImg[3]);
     return area;
 }
 
