@@ -88,12 +88,16 @@ void Control::dispatchOnce() {
 
 int Control::CHECK_AfterMap() {
     const int level = currentProfile ? currentProfile->questLevelId : 0;
+    const int part = storyPartBefore(level);
+    if (part == 0) return SCREEN_GAME;
+    storyScreen->LoadStory(part);
+    return SCREEN_STORY;
+}
+
+int Control::storyPartBefore(int level) {
     for (const auto& [storyLevel, part] : storyLevels)
-        if (level == storyLevel) {
-            storyScreen->LoadStory(part);
-            return SCREEN_STORY;
-        }
-    return SCREEN_GAME;
+        if (level == storyLevel) return part;
+    return 0;
 }
 
 void Control::finishWonLevel() {

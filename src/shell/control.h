@@ -31,6 +31,8 @@ class Control {
     static void dispatchOnce();
     // The code to use after the map: the story screen at the story levels, else the game.
     static int CHECK_AfterMap();
+    // The part of the story told before the quest level is played, 0 when none is.
+    static int storyPartBefore(int level);
 
     // Before a close saves the game: a level won on the board is finished as the summary and the
     // main loop would finish it. Its earnings are paid (once) and the quest moves past it, to the
