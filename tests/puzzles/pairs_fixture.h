@@ -103,17 +103,6 @@ class PairsTest : public ::testing::Test {
         return home;
     }
 
-    // The middle of thumbnail id on the resting picker.
-    static std::pair<double, double> thumbnailCentre(int id) {
-        std::pair<double, double> centre{-1, -1};
-        puzzlePicker->picks.forEach([&](const std::shared_ptr<TPuzzlePick>& pick) {
-            if (pick->id == id)
-                centre = {pick->x + engine::imageWidth(pick->img) / 2.0,
-                          pick->y + engine::imageHeight(pick->img) / 2.0};
-        });
-        return centre;
-    }
-
     // Instances of an effect playing now.
     static int playing(const std::string& effect) {
         const auto data = sound->getSoundData(effect);

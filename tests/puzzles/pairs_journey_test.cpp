@@ -12,6 +12,7 @@
 #include "screens/main_menu.h"
 #include "shell/control.h"
 #include "shell/startup.h"
+#include "support/pairs_hands.h"
 #include "support/quest_steps.h"
 #include "support/state_script.h"
 
@@ -27,52 +28,14 @@ bool pickerUp() {
            puzzlePicker->dFade == 0;
 }
 
-bool puzzlePlays() {
-    return miniPuzzle->wholeImage && miniPuzzle->fade == 0 && miniPuzzle->dFade == 0 && !miniPuzzle->pair &&
-           miniWin->ekran == nullptr && tutorial->showPer == 0;
-}
-
 std::string musicPlaying() {
     return sound->newMusicData ? sound->newMusicData->id : "";
 }
 
-// A player who brings the tiles home one by one: select the first loose tile, then the tile
-// standing in its home cell; the first lands at home and locks. One decision every few frames,
-// once the last swap has landed.
-class ScriptedPlayer {
-  public:
-    explicit ScriptedPlayer(sqtest::Harness& harness) : h(harness) {}
-
-    void act() {
-        if (!puzzlePlays() || h.frame() < nextMove) return;
-        nextMove = h.frame() + 3;
-        if (!miniPuzzle->picked) {
-            for (const auto& row : miniPuzzle->puzzles)
-                for (const MiniPuzelPtr& tile : row)
-                    if (tile->state == 0) return click(tile->r, tile->c);
-            return;
-        }
-        const TMiniPuzel& picked = *miniPuzzle->picked;
-        ++swaps;
-        click(picked.corectR, picked.corectC);
-    }
-
-    int swaps = 0;
-
-  private:
-    void click(int r, int c) const {
-        h.at(h.frame() + 1).click(TMiniPuzzle::gridLeft + 95 * c + 47, TMiniPuzzle::gridTop + 95 * r + 47);
-    }
-
-    sqtest::Harness& h;
-    long nextMove = 0;
-};
-
 TEST_F(PairsTest, ASolvedPuzzleShowsThePopupThenThePickerFadesBackAndOkLeadsToTheMenuWithItsMusic) {
     mainMenu->setup();
     engine::seedRandom(2026);
-    ScriptedPlayer player(h);
-    h.onFrame([&](long) { player.act(); });
+    sqtest::PairsPlayer player(h);
     float smallestPicture = 2;
     std::string popupMusic, pickerMusicAfter, menuMusic;
     int sparklesLeft = -1;
@@ -87,7 +50,7 @@ TEST_F(PairsTest, ASolvedPuzzleShowsThePopupThenThePickerFadesBackAndOkLeadsToTh
     script.clickElementWhen(
         "menu", menuShown, [] { return mainMenu->gui; }, "PUZZLES1");
     script.when("picker", pickerUp, [&] {
-        const auto [x, y] = thumbnailCentre(1);
+        const auto [x, y] = sqtest::thumbnailCentre(1);
         h.at(h.frame() + 1).click(x, y);
     });
     script.clickElementWhen(
@@ -110,8 +73,8 @@ TEST_F(PairsTest, ASolvedPuzzleShowsThePopupThenThePickerFadesBackAndOkLeadsToTh
     EXPECT_TRUE(h.run([] { mainMenu->mainLoop(); }));
     ASSERT_TRUE(script.finished()) << script.waitingFor();
     EXPECT_EQ(lockedWhenPopup, 48);
-    EXPECT_GT(player.swaps, 30) << "the player solved it swap by swap";
-    EXPECT_LE(player.swaps, 48);
+    EXPECT_GT(player.swaps(), 30) << "the player solved it swap by swap";
+    EXPECT_LE(player.swaps(), 48);
     EXPECT_EQ(popupMusic, "win");
     EXPECT_NEAR(smallestPicture, 0.475, 1e-4) << "the picture shrank into the popup";
     EXPECT_EQ(pickerMusicAfter, "win");
@@ -137,16 +100,17 @@ TEST_F(PairsTest, ThePuzzleTipOpensOncePerPlayerAlsoAfterARestart) {
         script.clickElementWhen(
             "menu", sqtest::menuReady, [] { return mainMenu->gui; }, "PUZZLES1");
         script.when("picker", pickerUp, [&] {
-            const auto [x, y] = thumbnailCentre(7);
+            const auto [x, y] = sqtest::thumbnailCentre(7);
             h.at(h.frame() + 1).click(x, y);
         });
         if (closeTip)
             script.clickElementWhen(
                 "tip", [] { return tutorial->showPer == 1; }, [] { return tutorial->gui; }, "OK");
         long playingFrom = 0;
-        script.when("puzzle", puzzlePlays, [&] { playingFrom = h.frame(); });
+        script.when("puzzle", sqtest::pairsPuzzlePlays, [&] { playingFrom = h.frame(); });
         script.when(
-            "a while on the puzzle", [&] { return puzzlePlays() && h.frame() > playingFrom + 90; },
+            "a while on the puzzle",
+            [&] { return sqtest::pairsPuzzlePlays() && h.frame() > playingFrom + 90; },
             [] { engine::endProgram(); });
         EXPECT_TRUE(h.run([] {
             shell::startUp();

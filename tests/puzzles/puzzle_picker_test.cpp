@@ -5,6 +5,7 @@
 #include "gui/text_box.h"
 #include "pairs_fixture.h"
 #include "puzzles/puzzle_picker.h"
+#include "support/pairs_hands.h"
 #include "support/state_script.h"
 
 namespace {
@@ -39,8 +40,8 @@ TEST_F(PickerTest, TenThumbnailsStandInTheirFixedPlacesInPuzzleOrder) {
 }
 
 TEST_F(PickerTest, APressDraggedOffAThumbnailBeforeTheReleaseOpensNothingAndAClickOpensIt) {
-    const auto [x1, y1] = thumbnailCentre(1);
-    const auto [x2, y2] = thumbnailCentre(2);
+    const auto [x1, y1] = sqtest::thumbnailCentre(1);
+    const auto [x2, y2] = sqtest::thumbnailCentre(2);
     h.at(panelUp).drag(x1, y1, 512, 160, 6);
     int pickedAfterDrag = -1;
     float fadeAfterDrag = -1;
@@ -67,7 +68,7 @@ TEST_F(PickerTest, APressDraggedOffAThumbnailBeforeTheReleaseOpensNothingAndACli
 }
 
 TEST_F(PickerTest, AClickQuickerThanAFrameStillPicks) {
-    const auto [x, y] = thumbnailCentre(9);
+    const auto [x, y] = sqtest::thumbnailCentre(9);
     h.at(panelUp).move(x, y).press().release();
     int picked = -1;
     h.at(panelUp + 3).call([&] { picked = puzzlePicker->pickedN; });
@@ -77,7 +78,7 @@ TEST_F(PickerTest, AClickQuickerThanAFrameStillPicks) {
 }
 
 TEST_F(PickerTest, ThePickerTakesNoClickWhileItsPanelSlides) {
-    const auto [x, y] = thumbnailCentre(4);
+    const auto [x, y] = sqtest::thumbnailCentre(4);
     const auto [okX, okY] = sqtest::elementCentre(puzzlePicker->gui, "OK");
     h.at(3).click(x, y);
     h.at(8).click(okX, okY);

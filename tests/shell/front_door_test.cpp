@@ -19,6 +19,7 @@
 #include "shell/control.h"
 #include "shell/startup.h"
 #include "support/harness.h"
+#include "support/mouse_player.h"
 #include "support/quest_steps.h"
 #include "support/state_script.h"
 
@@ -27,14 +28,6 @@ namespace {
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// The chip ids of a board, row by row (0 where a cell holds none).
-std::vector<int> chipIds(const TLevel& level) {
-    std::vector<int> ids;
-    for (const auto& tile : level.tiles)
-        ids.push_back(tile->chip ? tile->chip->id : 0);
-    return ids;
 }
 
 class FrontDoor : public ::testing::Test {
@@ -97,7 +90,7 @@ class FrontDoor : public ::testing::Test {
         EXPECT_NE(saved.find("actScreen = 4"), std::string::npos) << "the quest resumes on the map " << saved;
         const auto level2 = LoadLevel(h.gameDir() + "/data/levels/level-2.txt");
         const auto onDisk = LoadLevel(savedLevelFile());
-        EXPECT_EQ(chipIds(*onDisk), chipIds(*level2)) << "the next level waits at its start";
+        EXPECT_EQ(sqtest::chipIds(*onDisk), sqtest::chipIds(*level2)) << "the next level waits at its start";
 
         sqtest::StateScript again(h);
         sqtest::resumeTheQuest(again, "menu after the restart");
@@ -288,13 +281,8 @@ TEST_F(FrontDoor, TheMenuButtonOpensTheOptionsOverAPausedLevel) {
 TEST_F(FrontDoor, ClosingTheWindowAfterAMatchKeepsTheCashAndTheBoardOnDisk) {
     startLevelOne();
     script.when(
-        "a move on level 1", [] { return playingLevel(1) && boardAtRest() && mainGame->board.tempHint; },
-        [&] {
-            const HintPtr move = mainGame->board.FindHint();
-            ASSERT_TRUE(move);
-            h.at(h.frame() + 1).click(move->tile1->drawX, move->tile1->drawY);
-            h.at(h.frame() + 4).click(move->tile2->drawX, move->tile2->drawY);
-        });
+        "a move on level 1", [] { return playingLevel(1) && sqtest::boardRestsWithAMove(); },
+        [&] { sqtest::clickTheNextMove(h); });
     int cashAtClose = -1;
     std::vector<int> boardAtClose;
     script.when(
@@ -302,7 +290,7 @@ TEST_F(FrontDoor, ClosingTheWindowAfterAMatchKeepsTheCashAndTheBoardOnDisk) {
         [] { return currentProfile->cash > 0 && playingLevel(1) && boardAtRest(); },
         [&] {
             cashAtClose = currentProfile->cash;
-            boardAtClose = chipIds(*mainGame->board.level);
+            boardAtClose = sqtest::chipIds(*mainGame->board.level);
             h.at(h.frame() + 1).quit();
         });
     EXPECT_TRUE(runGame());
@@ -312,7 +300,7 @@ TEST_F(FrontDoor, ClosingTheWindowAfterAMatchKeepsTheCashAndTheBoardOnDisk) {
         << readFile(profileFile());
     const auto saved = LoadLevel(savedLevelFile());
     ASSERT_TRUE(saved && saved->hasCells());
-    EXPECT_EQ(chipIds(*saved), boardAtClose) << "the board on disk is the board at the close";
+    EXPECT_EQ(sqtest::chipIds(*saved), boardAtClose) << "the board on disk is the board at the close";
 }
 
 // A close right after a level was won, before its summary opened or while it shows, finishes the

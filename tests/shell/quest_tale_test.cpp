@@ -70,18 +70,7 @@ int storyPages(int n) {
 
 TEST_F(QuestTale, ANewQuestTellsTheOpeningStoryAndLevelOnesThenTheFirstTipHoldsTheReadyCaption) {
     startNewQuest();
-    // Each page is turned once it has fully appeared; the pages shown are counted per story.
-    std::map<int, int> pagesShown;
-    StoryPartPtr lastTurned;
-    h.onFrame([&](long) {
-        const bool pageReady = lastScreen == "StoryScreen" && storyScreen->fade == 0 &&
-                               storyScreen->pa == 1 && storyScreen->dFade == 0;
-        if (!pageReady || storyScreen->newPart == lastTurned) return;
-        lastTurned = storyScreen->newPart;
-        ++pagesShown[storyScreen->zaladowane];
-        const auto [x, y] = sqtest::elementCentre(storyScreen->gui, "continue");
-        h.at(h.frame() + 1).click(x, y);
-    });
+    const sqtest::StoryReader reader(h);
     sqtest::closeTheMapTip(script);
     sqtest::continueOnTheMap(script);
     bool introOver = false, captionWhileTip = true;
@@ -107,7 +96,7 @@ TEST_F(QuestTale, ANewQuestTellsTheOpeningStoryAndLevelOnesThenTheFirstTipHoldsT
     });
     EXPECT_TRUE(runGame());
     ASSERT_TRUE(script.finished()) << script.waitingFor();
-    EXPECT_EQ(pagesShown, (std::map<int, int>{{0, storyPages(0)}, {1, storyPages(1)}}))
+    EXPECT_EQ(reader.pagesShown(), (std::map<int, int>{{0, storyPages(0)}, {1, storyPages(1)}}))
         << "story 0 opens the quest; story 1 follows on the way to level 1";
     EXPECT_EQ(tipShown, 1);
     EXPECT_TRUE(introOver) << "the tip opens when the board's intro has ended";

@@ -65,9 +65,10 @@ Spot grip(const TPuzel& piece) {
     return best.value_or(Spot{});
 }
 
-void solveTheJigsaw(StateScript& script, Harness& h) {
-    for (const auto& shard : catalogue().members()) {
-        const int id = shard->id;
+void carryPiecesHome(StateScript& script, Harness& h, int count) {
+    const auto& shards = catalogue().members();
+    for (size_t k = 0; k < shards.size() && static_cast<int>(k) < count; ++k) {
+        const int id = shards[k]->id;
         script.when(
             "pick piece " + std::to_string(id),
             [] { return lastScreen == "Puzzle" && artPuzzle->fade == 0 && !artPuzzle->clickedPuzel; },
@@ -83,6 +84,10 @@ void solveTheJigsaw(StateScript& script, Harness& h) {
                 h.at(h.frame() + 1).click(mouse.x + slot.x - piece->x, mouse.y + slot.y - piece->y);
             });
     }
+}
+
+void solveTheJigsaw(StateScript& script, Harness& h) {
+    carryPiecesHome(script, h, catalogue().count());
 }
 
 } // namespace sqtest

@@ -27,7 +27,11 @@ bool probeTouches(const TPuzel& piece, int x, int y);
 // there takes hold of this piece.
 Spot grip(const TPuzel& piece);
 
-// Once the jigsaw has faded in, carries the pieces one after another into their slots.
+// Once the jigsaw has faded in, carries the first count pieces of the catalogue one after
+// another into their slots.
+void carryPiecesHome(StateScript& script, Harness& h, int count);
+
+// Once the jigsaw has faded in, carries every piece into its slot.
 void solveTheJigsaw(StateScript& script, Harness& h);
 
 } // namespace sqtest
