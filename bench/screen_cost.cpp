@@ -5,7 +5,10 @@
 // visit of every screen and after ten rounds of visits. The figures go to the standard error, the
 // game's log to the standard output.
 //
-//     bench_screen_cost [frames] >/dev/null      (300 timed frames a screen unless given)
+//     bench_screen_cost [frames [screen]] >/dev/null
+//
+// 300 timed frames a screen unless given; with a screen's name only that screen is timed (for a
+// profiler), and the rounds are left out.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -165,10 +168,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%-24s %10s %10s\n", "screen at rest", "median ms", "90 % ms");
     Visitor visitor(h);
     const std::vector<Screen> screens = everyScreen();
+    const std::string only = argc > 2 ? argv[2] : "";
     for (const Screen& screen : screens) {
+        if (!only.empty() && only != screen.name) continue;
         const Figures f = percentiles(visitor.visit(screen, kSettleFrames, timed));
         std::fprintf(stderr, "%-24s %10.2f %10.2f\n", screen.name, f.median, f.p90);
     }
+    if (!only.empty()) return 0;
     std::fprintf(stderr, "\nresident after every screen once: %.0f MB\n", residentMb());
     for (int round = 2; round <= kRounds; ++round) {
         for (const Screen& screen : screens)
