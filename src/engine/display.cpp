@@ -44,6 +44,13 @@ struct Display {
     // Frames left in which a window placed before its frame was known is placed again once the
     // window manager reports the frame (it does so a few frames after the window appears).
     int framesToRefit = 0;
+    // The whole frame is to be cleared in this colour before anything else is drawn on it.
+    bool clearPending = false;
+    SDL_Color clearColour{0, 0, 0, 255};
+    // The letterbox bars beside the picture were painted black for this viewport and window
+    // size. Nothing draws outside the picture, so they stay black until either changes.
+    SDL_Rect barsPaintedFor{0, 0, 0, 0};
+    int barsPaintedWidth = 0, barsPaintedHeight = 0;
 };
 
 Display display;
@@ -201,6 +208,46 @@ SDL_Point realPixel(int x, int y) {
             static_cast<int>(std::floor((viewport.y + y) * scaleY))};
 }
 
+SDL_Rect shownViewport() {
+    SDL_Rect shown;
+    SDL_RenderGetViewport(display.renderer, &shown);
+    return shown;
+}
+
+// True when the picture is letterboxed in the window.
+bool hasBars() {
+    const SDL_Rect shown = shownViewport();
+    return shown.x > 0 || shown.y > 0;
+}
+
+// Fills the whole picture, whatever the viewport, in the colour.
+void fillPicture(const SDL_Color& colour) {
+    const SDL_Rect picture{0, 0, static_cast<int>(std::ceil(display.virtualWidth)),
+                           static_cast<int>(std::ceil(display.virtualHeight))};
+    SDL_RenderSetClipRect(display.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(display.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(display.renderer, colour.r, colour.g, colour.b, 255);
+    SDL_RenderFillRect(display.renderer, &picture);
+    applyViewport();
+}
+
+// True when the bars are known to be black from an earlier frame.
+bool barsStayBlack() {
+    const SDL_Rect shown = shownViewport();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(display.renderer, &width, &height);
+    return SDL_RectEquals(&shown, &display.barsPaintedFor) && width == display.barsPaintedWidth &&
+           height == display.barsPaintedHeight;
+}
+
+// Clears the whole window to black, bars included, and remembers for which layout it did.
+void paintBars() {
+    SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(display.renderer);
+    display.barsPaintedFor = shownViewport();
+    SDL_GetRendererOutputSize(display.renderer, &display.barsPaintedWidth, &display.barsPaintedHeight);
+}
+
 } // namespace
 
 namespace video {
@@ -215,6 +262,23 @@ bool isSoftware() {
 }
 unsigned generation() {
     return display.generation;
+}
+void clearBeforeDrawing() {
+    if (!display.clearPending) return;
+    display.clearPending = false;
+    const SDL_Color& c = display.clearColour;
+    if (!hasBars()) {
+        SDL_SetRenderDrawColor(display.renderer, c.r, c.g, c.b, 255);
+        SDL_RenderClear(display.renderer);
+        return;
+    }
+    if (!barsStayBlack()) paintBars();
+    if (c.r != 0 || c.g != 0 || c.b != 0) fillPicture(c);
+}
+void skipClear() {
+    if (!display.clearPending) return;
+    display.clearPending = false;
+    if (hasBars() && !barsStayBlack()) paintBars();
 }
 } // namespace video
 
@@ -245,6 +309,8 @@ void closeDisplay() {
     SDL_DestroyWindow(display.window);
     display.renderer = nullptr;
     display.window = nullptr;
+    display.clearPending = false;
+    display.barsPaintedFor = {0, 0, 0, 0};
     ++display.generation;
 }
 
@@ -309,35 +375,49 @@ void cls() {
     // the text cache ages, so loops that draw offscreen stay flat in memory.
     SDL_RenderFlush(display.renderer);
     if (textDrawnSinceEviction()) evictUnusedText();
+    video::clearBeforeDrawing();
     const DrawState& state = drawState();
     SDL_Rect area = viewportRect();
     bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= std::ceil(display.virtualWidth) &&
                  area.y + area.h >= std::ceil(display.virtualHeight);
-    SDL_Rect shown;
-    SDL_RenderGetViewport(display.renderer, &shown);
-    bool bars = shown.x > 0 || shown.y > 0;
-    if (whole && !bars) {
-        SDL_SetRenderDrawColor(display.renderer, state.clearRed, state.clearGreen, state.clearBlue, 255);
-        SDL_RenderClear(display.renderer);
-        return;
-    }
     if (whole) {
-        // Also blacks out the letterbox bars, which nothing else ever draws.
-        SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(display.renderer);
+        // Most screens begin with a picture over the whole frame, which makes the clear needless.
+        display.clearPending = true;
+        display.clearColour = {state.clearRed, state.clearGreen, state.clearBlue, 255};
+        return;
     }
     SDL_SetRenderDrawBlendMode(display.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(display.renderer, state.clearRed, state.clearGreen, state.clearBlue, 255);
     SDL_RenderFillRect(display.renderer, &area);
 }
 
-void flip() {
-    if (display.renderer) SDL_RenderPresent(display.renderer);
+namespace {
+
+void present() {
+    if (display.renderer) {
+        video::clearBeforeDrawing();
+        SDL_RenderPresent(display.renderer);
+    }
     if (display.window) refitOnceFramed();
     ++display.frames;
     ++display.presented;
     evictUnusedText();
+}
+
+} // namespace
+
+void flip() {
+    present();
     paceFrame();
+    if (display.frameHook) display.frameHook(display.frames);
+}
+
+void flipNow() {
+    present();
+    if (virtualClockOn())
+        advanceClock(1000.0 / 60.0);
+    else
+        display.nextFrameMs = preciseNowMs() + display.framePeriodMs;
     if (display.frameHook) display.frameHook(display.frames);
 }
 
@@ -381,6 +461,7 @@ void movePointer(int x, int y) {
 
 bool captureFrame(const std::string& pngPath) {
     if (!display.renderer) return false;
+    video::clearBeforeDrawing();
     SDL_Rect viewport;
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetViewport(display.renderer, &viewport);
@@ -407,6 +488,7 @@ bool captureFrame(const std::string& pngPath) {
 
 unsigned int framePixel(int x, int y) {
     if (!display.renderer) return 0;
+    video::clearBeforeDrawing();
     SDL_Point real = realPixel(x, y);
     SDL_Rect rect{real.x, real.y, 1, 1};
     Uint32 pixel = 0;
