@@ -47,10 +47,6 @@ struct Display {
     // The whole frame is to be cleared in this colour before anything else is drawn on it.
     bool clearPending = false;
     SDL_Color clearColour{0, 0, 0, 255};
-    // The letterbox bars beside the picture were painted black for this viewport and window
-    // size. Nothing draws outside the picture, so they stay black until either changes.
-    SDL_Rect barsPaintedFor{0, 0, 0, 0};
-    int barsPaintedWidth = 0, barsPaintedHeight = 0;
 };
 
 Display display;
@@ -231,21 +227,28 @@ void fillPicture(const SDL_Color& colour) {
     applyViewport();
 }
 
-// True when the bars are known to be black from an earlier frame.
-bool barsStayBlack() {
+// Paints the letterbox bars black straight into the window surface of the software renderer,
+// with the edge pixels the picture covers only in part: a picture drawn after may still cover
+// those, and they must not keep what an earlier frame left there. False on other renderers.
+bool paintBarsOnly() {
+    SDL_Surface* surface = display.software ? SDL_GetWindowSurface(display.window) : nullptr;
+    if (!surface) return false;
+    SDL_RenderFlush(display.renderer);
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(display.renderer, &scaleX, &scaleY);
     const SDL_Rect shown = shownViewport();
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(display.renderer, &width, &height);
-    return SDL_RectEquals(&shown, &display.barsPaintedFor) && width == display.barsPaintedWidth &&
-           height == display.barsPaintedHeight;
-}
-
-// Clears the whole window to black, bars included, and remembers for which layout it did.
-void paintBars() {
-    SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(display.renderer);
-    display.barsPaintedFor = shownViewport();
-    SDL_GetRendererOutputSize(display.renderer, &display.barsPaintedWidth, &display.barsPaintedHeight);
+    const int left = static_cast<int>(std::ceil(shown.x * scaleX)),
+              top = static_cast<int>(std::ceil(shown.y * scaleY)),
+              right = static_cast<int>(std::floor((shown.x + shown.w) * scaleX)),
+              bottom = static_cast<int>(std::floor((shown.y + shown.h) * scaleY));
+    const SDL_Rect bars[4] = {{0, 0, surface->w, top},
+                              {0, bottom, surface->w, surface->h - bottom},
+                              {0, top, left, bottom - top},
+                              {right, top, surface->w - right, bottom - top}};
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
+    return true;
 }
 
 } // namespace
@@ -267,18 +270,18 @@ void clearBeforeDrawing() {
     if (!display.clearPending) return;
     display.clearPending = false;
     const SDL_Color& c = display.clearColour;
-    if (!hasBars()) {
-        SDL_SetRenderDrawColor(display.renderer, c.r, c.g, c.b, 255);
-        SDL_RenderClear(display.renderer);
-        return;
-    }
-    if (!barsStayBlack()) paintBars();
-    if (c.r != 0 || c.g != 0 || c.b != 0) fillPicture(c);
+    const bool bars = hasBars();
+    // The bars are cleared black with the rest, the picture then takes the clear colour.
+    SDL_SetRenderDrawColor(display.renderer, bars ? 0 : c.r, bars ? 0 : c.g, bars ? 0 : c.b, 255);
+    SDL_RenderClear(display.renderer);
+    if (bars && (c.r != 0 || c.g != 0 || c.b != 0)) fillPicture(c);
 }
 void skipClear() {
     if (!display.clearPending) return;
     display.clearPending = false;
-    if (hasBars() && !barsStayBlack()) paintBars();
+    if (!hasBars() || paintBarsOnly()) return;
+    SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(display.renderer);
 }
 } // namespace video
 
@@ -310,7 +313,6 @@ void closeDisplay() {
     display.renderer = nullptr;
     display.window = nullptr;
     display.clearPending = false;
-    display.barsPaintedFor = {0, 0, 0, 0};
     ++display.generation;
 }
 
