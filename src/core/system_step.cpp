@@ -92,12 +92,15 @@ void updateSystem() {
     if (engine::appTerminate() || altF4) closeProgram();
 }
 
-void flipScreen(int showCursor) {
+void flipScreen(int showCursor, FramePace pace) {
     if (showCursor == 0)
         engine::hidePointer();
     else
         mouse.draw();
-    engine::flip();
+    if (pace == FramePace::atOnce)
+        engine::flipNow();
+    else
+        engine::flip();
     clearVirtualBorders();
 }
 

@@ -13,7 +13,9 @@ void updateSystem();
 void forgetPendingInput();
 // Layouts read the frame length and the mouse from a context of their own: this fills it.
 void shareFrameWithLayouts();
-// Draws the cursor (or hides the pointer when showCursor is 0), presents the frame and clears the next.
-void flipScreen(int showCursor);
+// Draws the cursor (or hides the pointer when showCursor is 0), presents the frame and clears the
+// next. A frame between pieces of work (loading) is shown at once, without waiting for its slot.
+enum class FramePace { toRefreshRate, atOnce };
+void flipScreen(int showCursor, FramePace pace = FramePace::toRefreshRate);
 // Writes the settings and every profile (through the shell, which knows them).
 void saveAll();

@@ -44,6 +44,9 @@ struct Display {
     // Frames left in which a window placed before its frame was known is placed again once the
     // window manager reports the frame (it does so a few frames after the window appears).
     int framesToRefit = 0;
+    // The whole frame is to be cleared in this colour before anything else is drawn on it.
+    bool clearPending = false;
+    SDL_Color clearColour{0, 0, 0, 255};
 };
 
 Display display;
@@ -201,6 +204,53 @@ SDL_Point realPixel(int x, int y) {
             static_cast<int>(std::floor((viewport.y + y) * scaleY))};
 }
 
+SDL_Rect shownViewport() {
+    SDL_Rect shown;
+    SDL_RenderGetViewport(display.renderer, &shown);
+    return shown;
+}
+
+// True when the picture is letterboxed in the window.
+bool hasBars() {
+    const SDL_Rect shown = shownViewport();
+    return shown.x > 0 || shown.y > 0;
+}
+
+// Fills the whole picture, whatever the viewport, in the colour.
+void fillPicture(const SDL_Color& colour) {
+    const SDL_Rect picture{0, 0, static_cast<int>(std::ceil(display.virtualWidth)),
+                           static_cast<int>(std::ceil(display.virtualHeight))};
+    SDL_RenderSetClipRect(display.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(display.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(display.renderer, colour.r, colour.g, colour.b, 255);
+    SDL_RenderFillRect(display.renderer, &picture);
+    applyViewport();
+}
+
+// Paints the letterbox bars black straight into the window surface of the software renderer,
+// with the edge pixels the picture covers only in part: a picture drawn after may still cover
+// those, and they must not keep what an earlier frame left there. False on other renderers.
+bool paintBarsOnly() {
+    SDL_Surface* surface = display.software ? SDL_GetWindowSurface(display.window) : nullptr;
+    if (!surface) return false;
+    SDL_RenderFlush(display.renderer);
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(display.renderer, &scaleX, &scaleY);
+    const SDL_Rect shown = shownViewport();
+    const int left = static_cast<int>(std::ceil(shown.x * scaleX)),
+              top = static_cast<int>(std::ceil(shown.y * scaleY)),
+              right = static_cast<int>(std::floor((shown.x + shown.w) * scaleX)),
+              bottom = static_cast<int>(std::floor((shown.y + shown.h) * scaleY));
+    const SDL_Rect bars[4] = {{0, 0, surface->w, top},
+                              {0, bottom, surface->w, surface->h - bottom},
+                              {0, top, left, bottom - top},
+                              {right, top, surface->w - right, bottom - top}};
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
+    return true;
+}
+
 } // namespace
 
 namespace video {
@@ -215,6 +265,23 @@ bool isSoftware() {
 }
 unsigned generation() {
     return display.generation;
+}
+void clearBeforeDrawing() {
+    if (!display.clearPending) return;
+    display.clearPending = false;
+    const SDL_Color& c = display.clearColour;
+    const bool bars = hasBars();
+    // The bars are cleared black with the rest, the picture then takes the clear colour.
+    SDL_SetRenderDrawColor(display.renderer, bars ? 0 : c.r, bars ? 0 : c.g, bars ? 0 : c.b, 255);
+    SDL_RenderClear(display.renderer);
+    if (bars && (c.r != 0 || c.g != 0 || c.b != 0)) fillPicture(c);
+}
+void skipClear() {
+    if (!display.clearPending) return;
+    display.clearPending = false;
+    if (!hasBars() || paintBarsOnly()) return;
+    SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(display.renderer);
 }
 } // namespace video
 
@@ -245,6 +312,7 @@ void closeDisplay() {
     SDL_DestroyWindow(display.window);
     display.renderer = nullptr;
     display.window = nullptr;
+    display.clearPending = false;
     ++display.generation;
 }
 
@@ -309,35 +377,49 @@ void cls() {
     // the text cache ages, so loops that draw offscreen stay flat in memory.
     SDL_RenderFlush(display.renderer);
     if (textDrawnSinceEviction()) evictUnusedText();
+    video::clearBeforeDrawing();
     const DrawState& state = drawState();
     SDL_Rect area = viewportRect();
     bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= std::ceil(display.virtualWidth) &&
                  area.y + area.h >= std::ceil(display.virtualHeight);
-    SDL_Rect shown;
-    SDL_RenderGetViewport(display.renderer, &shown);
-    bool bars = shown.x > 0 || shown.y > 0;
-    if (whole && !bars) {
-        SDL_SetRenderDrawColor(display.renderer, state.clearRed, state.clearGreen, state.clearBlue, 255);
-        SDL_RenderClear(display.renderer);
-        return;
-    }
     if (whole) {
-        // Also blacks out the letterbox bars, which nothing else ever draws.
-        SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
-        SDL_RenderClear(display.renderer);
+        // Most screens begin with a picture over the whole frame, which makes the clear needless.
+        display.clearPending = true;
+        display.clearColour = {state.clearRed, state.clearGreen, state.clearBlue, 255};
+        return;
     }
     SDL_SetRenderDrawBlendMode(display.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(display.renderer, state.clearRed, state.clearGreen, state.clearBlue, 255);
     SDL_RenderFillRect(display.renderer, &area);
 }
 
-void flip() {
-    if (display.renderer) SDL_RenderPresent(display.renderer);
+namespace {
+
+void present() {
+    if (display.renderer) {
+        video::clearBeforeDrawing();
+        SDL_RenderPresent(display.renderer);
+    }
     if (display.window) refitOnceFramed();
     ++display.frames;
     ++display.presented;
     evictUnusedText();
+}
+
+} // namespace
+
+void flip() {
+    present();
     paceFrame();
+    if (display.frameHook) display.frameHook(display.frames);
+}
+
+void flipNow() {
+    present();
+    if (virtualClockOn())
+        advanceClock(1000.0 / 60.0);
+    else
+        display.nextFrameMs = preciseNowMs() + display.framePeriodMs;
     if (display.frameHook) display.frameHook(display.frames);
 }
 
@@ -381,6 +463,7 @@ void movePointer(int x, int y) {
 
 bool captureFrame(const std::string& pngPath) {
     if (!display.renderer) return false;
+    video::clearBeforeDrawing();
     SDL_Rect viewport;
     float scaleX = 1.0f, scaleY = 1.0f;
     SDL_RenderGetViewport(display.renderer, &viewport);
@@ -407,6 +490,7 @@ bool captureFrame(const std::string& pngPath) {
 
 unsigned int framePixel(int x, int y) {
     if (!display.renderer) return 0;
+    video::clearBeforeDrawing();
     SDL_Point real = realPixel(x, y);
     SDL_Rect rect{real.x, real.y, 1, 1};
     Uint32 pixel = 0;

@@ -32,6 +32,9 @@ int graphicsHeight();
 void cls();
 // Presents the frame, paced to the refresh rate (the virtual clock advances one frame).
 void flip();
+// Presents the frame without waiting for its slot, for frames shown between pieces of work that
+// take their own time (the virtual clock still advances one frame).
+void flipNow();
 // A frame that shows nothing new: the window keeps its last picture and the game sleeps until
 // the next event or a tenth of a second, instead of drawing what nobody watches 60 times a
 // second. It counts as a frame (the virtual clock advances one frame, as with flip).

@@ -35,6 +35,7 @@ SDL_FPoint transformed(double x, double y, double localX, double localY) {
 }
 
 void useDrawColour(SDL_Renderer* renderer) {
+    video::clearBeforeDrawing();
     const DrawState& s = drawState();
     SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(s.blend));
     SDL_SetRenderDrawColor(renderer, s.red, s.green, s.blue, alphaByte());
@@ -47,25 +48,81 @@ void fillQuad(SDL_Renderer* renderer, const SDL_FPoint (&corners)[4]) {
     for (int i = 0; i < 4; ++i)
         vertices[i] = {corners[i], colour, {0.0f, 0.0f}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
+    video::clearBeforeDrawing();
     SDL_SetRenderDrawBlendMode(renderer, sdlBlendMode(s.blend));
     SDL_RenderGeometry(renderer, nullptr, vertices, 4, indices, 6);
 }
 
 bool softwareRaster = true;
 
+// An opaque picture at full alpha covers what lies under it whatever the blending: it is copied
+// without blending, which costs a fraction of a blend and gives the same pixels. A rotated one
+// is not, since its corners leave the underlying frame showing.
+TextureLook imageLook(bool opaque) {
+    TextureLook look = currentLook();
+    const DrawState& s = drawState();
+    if (opaque && look.alpha == 255 && look.blend == SDL_BLENDMODE_BLEND && s.rotation == 0.0)
+        look.blend = SDL_BLENDMODE_NONE;
+    return look;
+}
+
+// True when the renderer draws the virtual screen pixel for pixel (the window is not scaled).
+bool rendererUnscaled() {
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(video::renderer(), &scaleX, &scaleY);
+    return scaleX == 1.0f && scaleY == 1.0f;
+}
+
+bool whole(double value) {
+    return std::floor(value) == value;
+}
+
+// Pictures from this size on are drawn patch by patch when unscaled; smaller ones in one piece.
+constexpr int kPatchedFrom = 128 * 128;
+
+// An unscaled copy at a whole pixel, patch by patch: the empty parts of the picture are left
+// out, the opaque ones copied, only the rest blended. Gives the pixels one copy would.
+bool drawPatched(Image& image, int frame, const SDL_Rect& src, double x, double y, double x0, double y0) {
+    const DrawState& s = drawState();
+    if (src.w * src.h < kPatchedFrom || s.scaleX != 1.0 || s.scaleY != 1.0 || !whole(x + s.originX + x0) ||
+        !whole(y + s.originY + y0) || !rendererUnscaled())
+        return false;
+    SDL_Texture* texture = image.texture();
+    for (const Patch& patch : image.patches(frame)) {
+        SDL_Rect part;
+        if (!SDL_IntersectRect(&patch.rect, &src, &part)) continue;
+        drawTextureQuad(texture, imageLook(patch.opaque), part, x, y, x0 + part.x - src.x,
+                        y0 + part.y - src.y, part.w, part.h);
+    }
+    return true;
+}
+
 // Images under the software renderer are drawn by SDL or by the engine from their pixels;
 // visible is the part of src that is not fully transparent.
-void drawImageQuad(Image& image, const SDL_Rect& src, const SDL_Rect& visible, double x, double y, double x0,
-                   double y0, double w, double h) {
+void drawImageQuad(Image& image, int frame, const SDL_Rect& src, const SDL_Rect& visible, double x, double y,
+                   double x0, double y0, double w, double h) {
     // SDL's own blits are faster for plain unscaled copies and alpha blending; the engine's
-    // pass wins as soon as the image is rotated, scaled or lit.
+    // pass wins as soon as the image is rotated, scaled, lit, tinted or translucent, where SDL
+    // falls back on its generic blitters.
     const DrawState& s = drawState();
+    const bool untinted = s.red == 255 && s.green == 255 && s.blue == 255 && alphaByte() == 255;
     bool plain = s.rotation == 0.0 && std::abs(s.scaleX) == 1.0 && std::abs(s.scaleY) == 1.0 && w == src.w &&
-                 h == src.h && (s.blend == BLEND_ALPHA || s.blend == BLEND_MASK || s.blend == BLEND_SOLID);
+                 h == src.h && untinted &&
+                 (s.blend == BLEND_ALPHA || s.blend == BLEND_MASK || s.blend == BLEND_SOLID);
     if (softwareRaster && video::isSoftware() && !plain &&
         softraster::drawQuad(image.pixels(), src, visible, x, y, x0, y0, w, h))
         return;
-    drawTextureQuad(image.texture(), src, x, y, x0, y0, w, h);
+    if (plain && video::isSoftware() && drawPatched(image, frame, src, x, y, x0, y0)) return;
+    drawTextureQuad(image.texture(), imageLook(image.opaque(frame)), src, x, y, x0, y0, w, h);
+}
+
+// True when the destination covers the whole frame and nothing clips it.
+bool coversFrame(const SDL_FRect& dst) {
+    const SDL_Rect view = viewportRect();
+    const float width = static_cast<float>(std::ceil(virtualWidth())),
+                height = static_cast<float>(std::ceil(virtualHeight()));
+    return view.x <= 0 && view.y <= 0 && view.x + view.w >= width && view.y + view.h >= height &&
+           dst.x <= 0 && dst.y <= 0 && dst.x + dst.w >= width && dst.y + dst.h >= height;
 }
 
 } // namespace
@@ -101,21 +158,31 @@ void applyViewport() {
     SDL_RenderSetClipRect(renderer, &clip);
 }
 
-void drawTextureQuad(SDL_Texture* texture, const SDL_Rect& src, double x, double y, double x0, double y0,
-                     double w, double h) {
+TextureLook currentLook() {
+    const DrawState& s = drawState();
+    return {s.red, s.green, s.blue, alphaByte(), sdlBlendMode(s.blend)};
+}
+
+void drawTextureQuad(SDL_Texture* texture, const TextureLook& look, const SDL_Rect& src, double x, double y,
+                     double x0, double y0, double w, double h) {
     SDL_Renderer* renderer = video::renderer();
     if (!renderer || !texture) return;
     const DrawState& s = drawState();
     // The software renderer may leave modulation changed after geometry, so it is set every time.
-    SDL_SetTextureColorMod(texture, s.red, s.green, s.blue);
-    SDL_SetTextureAlphaMod(texture, alphaByte());
-    SDL_SetTextureBlendMode(texture, sdlBlendMode(s.blend));
+    SDL_SetTextureColorMod(texture, look.red, look.green, look.blue);
+    SDL_SetTextureAlphaMod(texture, look.alpha);
+    SDL_SetTextureBlendMode(texture, look.blend);
     double left = std::min(x0 * s.scaleX, (x0 + w) * s.scaleX);
     double top = std::min(y0 * s.scaleY, (y0 + h) * s.scaleY);
     SDL_FRect dst{static_cast<float>(x + s.originX + left), static_cast<float>(y + s.originY + top),
                   static_cast<float>(std::abs(w * s.scaleX)), static_cast<float>(std::abs(h * s.scaleY))};
     int flip = (s.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (s.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
-    if (s.rotation == 0.0 && flip == 0) {
+    const bool straight = s.rotation == 0.0 && flip == 0;
+    if (straight && look.blend == SDL_BLENDMODE_NONE && coversFrame(dst))
+        video::skipClear();
+    else
+        video::clearBeforeDrawing();
+    if (straight) {
         SDL_RenderCopyF(renderer, texture, &src, &dst);
         return;
     }
@@ -233,13 +300,13 @@ void resetDrawState() {
 void drawImage(const ImagePtr& image, double x, double y, int frame) {
     if (!image) return;
     const SDL_Rect& src = image->frame(frame);
-    drawImageQuad(*image, src, image->visiblePart(frame), x, y, -image->handleX, -image->handleY, src.w,
-                  src.h);
+    drawImageQuad(*image, frame, src, image->visiblePart(frame), x, y, -image->handleX, -image->handleY,
+                  src.w, src.h);
 }
 
 void drawImageRect(const ImagePtr& image, double x, double y, double w, double h, int frame) {
     if (!image) return;
-    drawImageQuad(*image, image->frame(frame), image->visiblePart(frame), x, y, -image->handleX,
+    drawImageQuad(*image, frame, image->frame(frame), image->visiblePart(frame), x, y, -image->handleX,
                   -image->handleY, w, h);
 }
 
@@ -258,7 +325,8 @@ void drawSubImageRect(const ImagePtr& image, double x, double y, double w, doubl
     double x0 = (left - sx - handleX) * stretchX, y0 = (top - sy - handleY) * stretchY;
     SDL_Rect visible{src.x, src.y, 0, 0};
     SDL_IntersectRect(&src, &image->visiblePart(frame), &visible);
-    drawImageQuad(*image, src, visible, x, y, x0, y0, (right - left) * stretchX, (bottom - top) * stretchY);
+    drawImageQuad(*image, frame, src, visible, x, y, x0, y0, (right - left) * stretchX,
+                  (bottom - top) * stretchY);
 }
 
 void drawRect(double x, double y, double w, double h, bool filled) {
@@ -266,6 +334,15 @@ void drawRect(double x, double y, double w, double h, bool filled) {
     if (!renderer) return;
     SDL_FPoint corners[4] = {transformed(x, y, 0, 0), transformed(x, y, w, 0), transformed(x, y, w, h),
                              transformed(x, y, 0, h)};
+    if (filled && drawState().rotation == 0.0 && whole(corners[0].x) && whole(corners[0].y) &&
+        whole(corners[2].x) && whole(corners[2].y)) {
+        // An upright rectangle on whole pixels: SDL fills it by rows, far faster than as triangles.
+        useDrawColour(renderer);
+        SDL_FRect rect{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+                       std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+        SDL_RenderFillRectF(renderer, &rect);
+        return;
+    }
     if (filled) {
         fillQuad(renderer, corners);
         return;
@@ -287,10 +364,13 @@ void drawLine(double x1, double y1, double x2, double y2) {
 void drawText(const std::string& text, double x, double y) {
     Font* font = activeFont();
     if (!font || text.empty()) return;
-    CachedText rendered = cachedText(*font, text);
+    // The string is rendered in its colour: SDL's tinted blit costs several times a plain one.
+    TextureLook look = currentLook();
+    CachedText rendered = cachedText(*font, text, SDL_Color{look.red, look.green, look.blue, 255});
     if (!rendered.texture) return;
+    look.red = look.green = look.blue = 255;
     SDL_Rect src{0, 0, rendered.width, rendered.height};
-    drawTextureQuad(rendered.texture, src, x, y, 0, 0, rendered.width, rendered.height);
+    drawTextureQuad(rendered.texture, look, src, x, y, 0, 0, rendered.width, rendered.height);
 }
 
 int textWidth(const std::string& text) {

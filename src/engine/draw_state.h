@@ -28,9 +28,17 @@ SDL_Rect viewportRect();
 // Hands the viewport to the renderer as its clip rectangle (again after a logical size change).
 void applyViewport();
 
+// How a texture is laid over the frame: its tint, its alpha and its blending.
+struct TextureLook {
+    Uint8 red = 255, green = 255, blue = 255, alpha = 255;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+};
+// The look the drawing state gives a texture.
+TextureLook currentLook();
+
 // Draws src of texture as the local quad (x0, y0)-(x0 + w, y0 + h), scaled and rotated about the
-// local origin, which lands on (x, y) + origin; colour, alpha and blend of the state apply.
-void drawTextureQuad(SDL_Texture* texture, const SDL_Rect& src, double x, double y, double x0, double y0,
-                     double w, double h);
+// local origin, which lands on (x, y) + origin, with the given look.
+void drawTextureQuad(SDL_Texture* texture, const TextureLook& look, const SDL_Rect& src, double x, double y,
+                     double x0, double y0, double w, double h);
 
 } // namespace engine

@@ -76,6 +76,24 @@ bool sizeAcceptable(const std::string& bytes) {
     return width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
 
+// The alpha of every pixel of a strip, row by row; empty when every pixel is opaque, as in a
+// photograph, which then needs no copy of it.
+std::vector<Uint8> alphaOf(const SDL_Surface& argb) {
+    std::vector<Uint8> alpha(static_cast<size_t>(argb.w) * argb.h);
+    Uint8 lowest = 255;
+    for (int y = 0; y < argb.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
+        Uint8* out = alpha.data() + static_cast<size_t>(y) * argb.w;
+        for (int x = 0; x < argb.w; ++x) {
+            out[x] = static_cast<Uint8>(row[x] >> 24);
+            lowest = std::min(lowest, out[x]);
+        }
+    }
+    if (lowest == 255) return {};
+    return alpha;
+}
+
 } // namespace
 
 Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags)
@@ -83,15 +101,15 @@ Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags)
     width_ = frames_.front().w;
     height_ = frames_.front().h;
     stripWidth_ = pixels_->w;
-    alpha_.resize(static_cast<size_t>(pixels_->w) * pixels_->h);
-    for (int y = 0; y < pixels_->h; ++y)
-        for (int x = 0; x < pixels_->w; ++x)
-            alpha_[static_cast<size_t>(y) * stripWidth_ + x] = argbAt(pixels_.get(), x, y) >> 24;
-    for (const SDL_Rect& cell : frames_)
+    alpha_ = alphaOf(*pixels_);
+    for (const SDL_Rect& cell : frames_) {
         visibleParts_.push_back(visiblePartOf(cell));
+        opaqueFrames_.push_back(isOpaque(cell));
+    }
 }
 
 SDL_Rect Image::visiblePartOf(const SDL_Rect& cell) const {
+    if (alpha_.empty()) return cell;
     int left = cell.x + cell.w, right = cell.x, top = cell.y + cell.h, bottom = cell.y;
     for (int y = cell.y; y < cell.y + cell.h; ++y)
         for (int x = cell.x; x < cell.x + cell.w; ++x)
@@ -103,6 +121,15 @@ SDL_Rect Image::visiblePartOf(const SDL_Rect& cell) const {
             }
     if (left >= right) return {cell.x, cell.y, 0, 0};
     return {left, top, right - left, bottom - top};
+}
+
+bool Image::isOpaque(const SDL_Rect& cell) const {
+    if (alpha_.empty()) return true;
+    for (int y = cell.y; y < cell.y + cell.h; ++y) {
+        const Uint8* row = alpha_.data() + static_cast<size_t>(y) * stripWidth_;
+        if (!std::all_of(row + cell.x, row + cell.x + cell.w, [](Uint8 a) { return a == 255; })) return false;
+    }
+    return true;
 }
 
 Image::~Image() {
@@ -132,9 +159,61 @@ const SDL_Rect& Image::visiblePart(int index) const {
     return index >= 0 && index < frameCount() ? visibleParts_[index] : visibleParts_.front();
 }
 
+bool Image::opaque(int index) const {
+    return index >= 0 && index < frameCount() ? opaqueFrames_[index] : opaqueFrames_.front();
+}
+
+const std::vector<Patch>& Image::patches(int index) {
+    if (index < 0 || index >= frameCount()) index = 0;
+    if (patches_.empty()) patches_.resize(frames_.size());
+    if (patches_[index].empty()) patches_[index] = cutPatches(frames_[index]);
+    return patches_[index];
+}
+
+namespace {
+
+constexpr int kPatchSide = 32;
+enum class Cover { empty, opaque, partly };
+
+Cover coverOf(const std::vector<Uint8>& alpha, int stripWidth, const SDL_Rect& tile) {
+    bool anyShown = false, allOpaque = true;
+    for (int y = tile.y; y < tile.y + tile.h; ++y) {
+        const Uint8* row = alpha.data() + static_cast<size_t>(y) * stripWidth;
+        for (int x = tile.x; x < tile.x + tile.w; ++x) {
+            anyShown = anyShown || row[x] != 0;
+            allOpaque = allOpaque && row[x] == 255;
+        }
+    }
+    return allOpaque ? Cover::opaque : anyShown ? Cover::partly : Cover::empty;
+}
+
+} // namespace
+
+std::vector<Patch> Image::cutPatches(const SDL_Rect& cell) const {
+    if (alpha_.empty()) return {{cell, true}};
+    std::vector<Patch> patches;
+    for (int y = cell.y; y < cell.y + cell.h; y += kPatchSide) {
+        const int h = std::min(kPatchSide, cell.y + cell.h - y);
+        // Neighbouring tiles of one kind along the row make one patch.
+        Cover running = Cover::empty;
+        for (int x = cell.x; x < cell.x + cell.w; x += kPatchSide) {
+            const int w = std::min(kPatchSide, cell.x + cell.w - x);
+            const Cover cover = coverOf(alpha_, stripWidth_, {x, y, w, h});
+            if (cover != Cover::empty && cover == running)
+                patches.back().rect.w += w;
+            else if (cover != Cover::empty)
+                patches.push_back({{x, y, w, h}, cover == Cover::opaque});
+            running = cover;
+        }
+    }
+    if (patches.empty()) patches.push_back({{cell.x, cell.y, 0, 0}, false});
+    return patches;
+}
+
 Uint8 Image::alphaAt(int index, int x, int y) const {
     const SDL_Rect& cell = frame(index);
     if (x < 0 || y < 0 || x >= cell.w || y >= cell.h) return 0;
+    if (alpha_.empty()) return 255;
     return alpha_[static_cast<size_t>(cell.y + y) * stripWidth_ + cell.x + x];
 }
 

@@ -10,6 +10,12 @@
 
 namespace engine {
 
+// A rectangle of a frame that is drawn as one piece: wholly opaque, or with some transparency.
+struct Patch {
+    SDL_Rect rect;
+    bool opaque;
+};
+
 class Image {
   public:
     // pixels: 32-bit ARGB of the whole strip; frames are cells of it.
@@ -35,6 +41,12 @@ class Image {
     // The smallest part of a frame that holds every pixel not fully transparent (empty when the
     // frame is wholly transparent): blended draws need not visit the rest.
     const SDL_Rect& visiblePart(int index) const;
+    // True when every pixel of the frame is opaque: drawn at full alpha it needs no blending.
+    bool opaque(int index) const;
+    // The frame cut into patches that leave out its wholly transparent parts, each either
+    // opaque or not: a large picture that is mostly empty (a frame round the screen) or mostly
+    // opaque is drawn by blending only what needs it. Made on first use.
+    const std::vector<Patch>& patches(int index);
     // Alpha of pixel (x, y) of a frame; 0 outside it.
     Uint8 alphaAt(int frame, int x, int y) const;
     // ARGB of a pixel of frame 0 when the pixels are kept (dynamic images), else 0.
@@ -42,14 +54,18 @@ class Image {
 
   private:
     SDL_Rect visiblePartOf(const SDL_Rect& cell) const;
+    bool isOpaque(const SDL_Rect& cell) const;
+    std::vector<Patch> cutPatches(const SDL_Rect& cell) const;
 
     std::vector<SDL_Rect> frames_;
     std::vector<SDL_Rect> visibleParts_;
+    std::vector<bool> opaqueFrames_;
+    std::vector<std::vector<Patch>> patches_; // per frame, empty until asked for
     int width_ = 0;
     int height_ = 0;
     int flags_ = 0;
     SurfacePtr pixels_;        // kept for dynamic images, and until the texture exists
-    std::vector<Uint8> alpha_; // alpha of every pixel of the strip, for collisions
+    std::vector<Uint8> alpha_; // alpha of every pixel of the strip, for collisions; empty: all opaque
     int stripWidth_ = 0;
     SDL_Texture* texture_ = nullptr;
     unsigned textureGeneration_ = 0;

@@ -229,6 +229,7 @@ bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, const SDL_Rect& vi
     Tint tint{s.red + 1u, s.green + 1u, s.blue + 1u,
               static_cast<uint32_t>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255.0)) + 1u,
               s.red == 255 && s.green == 255 && s.blue == 255};
+    video::clearBeforeDrawing();
     SDL_RenderFlush(renderer); // what the renderer queued lies underneath
     if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
     switch (sdlBlendMode(s.blend)) {

@@ -1,6 +1,7 @@
 #include "engine/text_cache.h"
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 #include "engine/font_data.h"
@@ -19,13 +20,16 @@ struct Entry {
     long lastUsed = 0;
 };
 
-std::map<std::pair<long, std::string>, Entry> cache;
+// Font, colour (0xRRGGBB) and text.
+using Key = std::tuple<long, Uint32, std::string>;
+std::map<Key, Entry> cache;
 long framesEnded = 0;
 bool drawnSinceEviction = false;
 
-CachedText render(Font& font, const std::string& text) {
+CachedText render(Font& font, const std::string& text, SDL_Color colour) {
     SDL_Renderer* renderer = video::renderer();
-    SurfacePtr surface(TTF_RenderUTF8_Blended(font.face(), text.c_str(), SDL_Color{255, 255, 255, 255}));
+    colour.a = 255;
+    SurfacePtr surface(TTF_RenderUTF8_Blended(font.face(), text.c_str(), colour));
     if (!surface) return {};
     CachedText made;
     made.texture = SDL_CreateTextureFromSurface(renderer, surface.get());
@@ -37,11 +41,12 @@ CachedText render(Font& font, const std::string& text) {
 
 } // namespace
 
-CachedText cachedText(Font& font, const std::string& text) {
+CachedText cachedText(Font& font, const std::string& text, SDL_Color colour) {
     if (text.empty() || !video::renderer()) return {};
-    auto key = std::make_pair(font.id(), text);
+    const Uint32 rgb = static_cast<Uint32>(colour.r) << 16 | static_cast<Uint32>(colour.g) << 8 | colour.b;
+    Key key{font.id(), rgb, text};
     auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(std::move(key), Entry{render(font, text), 0}).first;
+    if (it == cache.end()) it = cache.emplace(std::move(key), Entry{render(font, text, colour), 0}).first;
     it->second.lastUsed = framesEnded;
     drawnSinceEviction = true;
     return it->second.text;

@@ -10,6 +10,11 @@ SDL_Window* window();
 // True when the renderer is SDL's software one (images are then drawn by the engine itself).
 bool isSoftware();
 
+// The clear of a frame waits for its first draw: a draw that covers the whole frame opaquely
+// skips it (skipClear), any other first draw, a read-back or the present makes it happen.
+void clearBeforeDrawing();
+void skipClear();
+
 // Changes whenever a renderer is destroyed: textures made for an older one are gone with it.
 unsigned generation();
 

@@ -72,7 +72,8 @@ void TLoadingScreen::draw2() {
 void TLoadingScreen::draw() {
     engine::cls();
     draw2();
-    flipScreen(0);
+    // The loading between two frames takes its own time: waiting for frame slots would only add to it.
+    flipScreen(0, FramePace::atOnce);
     p += 1;
 }
 

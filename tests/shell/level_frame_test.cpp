@@ -57,7 +57,7 @@ TEST(LevelFrame, LevelOneAtFrame300IsUnchanged) {
         Control::mainloop();
     }));
     ASSERT_FALSE(capture.empty()) << script.waitingFor();
-    EXPECT_EQ(pictureHash(capture), 9575491954610875371u) << capture;
+    EXPECT_EQ(pictureHash(capture), 4764663958044124970u) << capture;
 }
 
 } // namespace

@@ -1,0 +1,186 @@
+// What every screen costs at rest on the software renderer, headless: the game is started as a
+// player starts it, then each screen runs its own loop until it has settled, and the frames after
+// that are timed (update, draw and present, in processor time of the game's thread, so other
+// programs on the machine do not count). The process's resident memory is read after the first
+// visit of every screen and after ten rounds of visits. The figures go to the standard error, the
+// game's log to the standard output.
+//
+//     bench_screen_cost [frames [screen]] >/dev/null
+//
+// 300 timed frames a screen unless given; with a screen's name only that screen is timed (for a
+// profiler), and the rounds are left out.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/screen_code.h"
+#include "effects/particle.h"
+#include "engine/log.h"
+#include "match3/level.h"
+#include "match3/main_game.h"
+#include "puzzles/art_puzzle.h"
+#include "puzzles/mini_puzzle.h"
+#include "screens/credits.h"
+#include "screens/level_summary.h"
+#include "screens/main_menu.h"
+#include "screens/map_screen.h"
+#include "screens/profile.h"
+#include "screens/profile_manager.h"
+#include "screens/story_screen.h"
+#include "shell/startup.h"
+#include "support/harness.h"
+
+namespace {
+
+// Frames a screen is given to fade in and settle before it is timed.
+constexpr long kSettleFrames = 150;
+// Frames of each visit in the rounds that only watch the memory.
+constexpr long kRoundFrames = 40;
+constexpr int kRounds = 10;
+
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+double residentMb() {
+    long pages = 0, resident = 0;
+    FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+struct Screen {
+    const char* name;
+    std::function<void()> run; // the screen's own loop, ended from outside
+};
+
+LevelPtr restingLevel() {
+    LevelPtr level = LoadLevel("game/data/levels/level-1.txt");
+    level->score = 345;
+    return level;
+}
+
+std::vector<Screen> everyScreen() {
+    return {
+        {"main menu", [] { mainMenu->mainLoop(); }},
+        {"players panel", [] { profileManager->mainloop(*mainMenu); }},
+        {"credits", [] { credits->mainloop(); }},
+        {"map", [] { mapScreen->mainloop(); }},
+        {"story page",
+         [] {
+             storyScreen->LoadStory(1);
+             storyScreen->mainLoop();
+         }},
+        {"level at rest", [] { mainGame->mainLoop(restingLevel(), currentProfile); }},
+        {"summary over the board",
+         [] {
+             mainGame->SetData(restingLevel(), currentProfile);
+             levelSummary->mainloop(*mainGame);
+         }},
+        {"jigsaw", [] { artPuzzle->mainloop(); }},
+        {"pairs puzzle", [] { miniPuzzle->mainLoop(1); }},
+    };
+}
+
+// A player in the middle of the quest who has seen every tip, so nothing pops up over a screen.
+void makePlayer() {
+    currentProfile = profileManager->CreateNewProfile("BENCH");
+    currentProfile->questLevelId = currentProfile->highestLevel = 12;
+    currentProfile->PlayedOnce = 1;
+    currentProfile->ShowedPuzzleTutorial = 1;
+}
+
+struct Figures {
+    double median = 0, p90 = 0;
+};
+
+Figures percentiles(std::vector<double> costs) {
+    if (costs.empty()) return {};
+    std::sort(costs.begin(), costs.end());
+    return {costs[costs.size() / 2], costs[costs.size() * 9 / 10]};
+}
+
+class Visitor {
+  public:
+    explicit Visitor(sqtest::Harness& h) : h_(h) {
+        h_.onFrame([this](long) { onFrame(); });
+    }
+
+    // Runs the screen for settle + timed frames; returns the cost of the timed ones.
+    std::vector<double> visit(const Screen& screen, long settle, long timed) {
+        costs_.clear();
+        framesLeft_ = settle + timed;
+        timedFrom_ = timed;
+        last_ = threadMs();
+        h_.run(screen.run);
+        if (framesLeft_ > 0) std::fprintf(stderr, "  (%s left its loop early)\n", screen.name);
+        ClearParticles();
+        return costs_;
+    }
+
+  private:
+    void onFrame() {
+        const double now = threadMs();
+        if (framesLeft_ <= 0) return;
+        if (framesLeft_ <= timedFrom_) costs_.push_back(now - last_);
+        last_ = now;
+        if (--framesLeft_ == 0) engine::endProgram();
+    }
+
+    sqtest::Harness& h_;
+    std::vector<double> costs_;
+    long framesLeft_ = 0, timedFrom_ = 0;
+    double last_ = 0;
+};
+
+sqtest::Harness::Options benchOptions() {
+    sqtest::Harness::Options options;
+    options.frameLimit = 1000000;
+    options.flagFiles = {"noLogo.txt", "noTutorial.txt"};
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const long timed = argc > 1 ? std::max(10L, std::atol(argv[1])) : 300;
+    sqtest::Harness::Options options = benchOptions();
+    options.openDisplay = options.openAudio = false; // start-up opens them as the game does
+    sqtest::Harness h(options);
+    engine::setLogCapture(nullptr);
+    h.run([] { shell::startUp(); });
+    makePlayer();
+    miniPuzzle->setup();
+    std::fprintf(stderr, "after start-up: %.0f MB resident\n\n", residentMb());
+    std::fprintf(stderr, "%-24s %10s %10s\n", "screen at rest", "median ms", "90 % ms");
+    Visitor visitor(h);
+    const std::vector<Screen> screens = everyScreen();
+    const std::string only = argc > 2 ? argv[2] : "";
+    for (const Screen& screen : screens) {
+        if (!only.empty() && only != screen.name) continue;
+        const Figures f = percentiles(visitor.visit(screen, kSettleFrames, timed));
+        std::fprintf(stderr, "%-24s %10.2f %10.2f\n", screen.name, f.median, f.p90);
+    }
+    if (!only.empty()) return 0;
+    std::fprintf(stderr, "\nresident after every screen once: %.0f MB\n", residentMb());
+    for (int round = 2; round <= kRounds; ++round) {
+        for (const Screen& screen : screens)
+            visitor.visit(screen, kRoundFrames, 0);
+        if (round == 2 || round == kRounds)
+            std::fprintf(stderr, "resident after round %d: %.0f MB\n", round, residentMb());
+    }
+    return 0;
+}
