@@ -38,7 +38,8 @@ void TMainGame::_updateFrameAlpha() {
 
 void TMainGame::_update_STATE_Normal() {
     if (!board.level) return;
-    board.update();
+    _updateKeys();
+    updateBoardWithKeys();
     _updatePowerUp();
     board.watchForMoves();
     if (board.levelDone()) Win();

@@ -11,6 +11,7 @@
 #include "engine/image.h"
 #include "engine/list.h"
 #include "match3/board.h"
+#include "match3/board_cursor.h"
 #include "match3/board_player.h"
 #include "match3/level.h"
 #include "match3/power_up.h"
@@ -40,6 +41,8 @@ class TMainGame : public TEkran {
     // crash or power loss at the summary takes the win away. Connected by the shell.
     std::function<void(TMainGame& game)> saveWin;
     int state = STATE_NORMAL;
+    // The keyboard's cursor cell, shown while the keys steer.
+    BoardCursor cursor;
     std::array<PowerUpPtr, 4> powerUp;
     // The quest level from which each power-up is offered.
     std::array<int, 4> PowerUpOn{};
@@ -152,4 +155,16 @@ class TMainGame : public TEkran {
     void drawStraightPiece(const TTile& cell, int side, int nr, int nc, bool cornerA, bool cornerB);
     void loopKeys();
     bool earningsPaid = false;
+
+    // Keyboard play (main_game_keys.cpp).
+    void _updateKeys();
+    void _updatePowerUpKeys();
+    // An arrow key while a chip is picked swaps it with its neighbour that way; false when no
+    // chip is picked or no movable chip lies there.
+    bool swapPickedWithKeys(int dr, int dc);
+    // The board's frame of play, seeing the pointer on the cursor's cell while the keys steer.
+    void updateBoardWithKeys();
+    void _drawBoardCursor();
+    // Enter or Space was hit this frame, with the cursor shown.
+    bool keyPress = false;
 };

@@ -71,6 +71,9 @@ void TMainGame::setup() {
     cashFont = engine::loadFont(fontPath, 20);
     txtLevel = getTextLine(loadTextFile(gameFile(gameFiles::gameTexts)), 4);
     gui = loadGui(gameFile(gameFiles::gameLayout));
+    // The keys play on the board; Escape opens the in-game menu only while the level is played.
+    gui->keys.steer = 0;
+    gui->keys.escape = 0;
     _setupPowerUps();
     _setupBackgroundsUrls();
     _setupFrames();
@@ -129,6 +132,7 @@ void TMainGame::prepare() {
         sound->playLevelMusic(player ? player->musicN : rotation);
     }
     _prepareDelta();
+    if (board.level) cursor.reset(*board.level);
     if (player) player->actScreen = SCREEN_GAME;
     saveAll();
     board.ResetHint();
@@ -286,6 +290,7 @@ void TMainGame::draw() {
     _drawBack();
     DrawFantomBorders();
     _drawLevel();
+    _drawBoardCursor();
     UpdateDrawFlyingChests();
     DrawFantoms();
     _drawPanel();

@@ -44,6 +44,8 @@ void TPopUp::setup() {
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 640);
     font = getFont(gameFile(gameFiles::gameFont), 30);
     gui = loadGui(gameFile(gameFiles::popUpLayout));
+    // Escape answers Cancel even when the question offers only OK.
+    gui->keys.escape = 0;
 }
 
 void TPopUp::CountTextSizes() {
