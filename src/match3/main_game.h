@@ -162,6 +162,8 @@ class TMainGame : public TEkran {
     // An arrow key while a chip is picked swaps it with its neighbour that way; false when no
     // chip is picked or no movable chip lies there.
     bool swapPickedWithKeys(int dr, int dc);
+    // Enter or Space on the picked chip lets go of it (a picked bomb or lightning fires instead).
+    bool dropPickedWithKeys();
     // The board's frame of play, seeing the pointer on the cursor's cell while the keys steer.
     void updateBoardWithKeys();
     void _drawBoardCursor();

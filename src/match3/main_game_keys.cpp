@@ -5,7 +5,8 @@
 
 // Playing the board from the keyboard. The arrow keys move the cursor cell; Enter or Space
 // acts on that cell as a click would (pick a chip, swap it with a picked neighbour, fire a
-// picked bomb, aim an armed power-up); an arrow key while a chip is picked swaps it that way.
+// picked bomb, aim an armed power-up) and drops the pick when pressed on the picked chip
+// again; an arrow key while a chip is picked swaps it that way.
 // The number keys 1 to 4 press the power-up buttons. The board itself knows only the pointer:
 // while the keys steer, it sees the pointer on the cursor's cell.
 
@@ -31,16 +32,26 @@ void TMainGame::_updateKeys() {
     const bool press = (engine::keyHit(engine::KEY_ENTER) + engine::keyHit(engine::KEY_SPACE)) > 0;
     int& keysInUse = guiContext().keysInUse;
     keyPress = false;
+    if (!cursor.cell(*board.level)) cursor.reset(*board.level);
     if (!arrow.any() && !press) return;
-    if (!keysInUse || !cursor.cell(*board.level)) {
+    if (!keysInUse) {
         // The first key only shows the cursor.
         keysInUse = 1;
-        if (!cursor.cell(*board.level)) cursor.reset(*board.level);
         return;
     }
     if (arrow.any() && !swapPickedWithKeys(arrow.dr, arrow.dc)) cursor.move(*board.level, arrow.dr, arrow.dc);
-    keyPress = press;
     if (press && board.hint) board.hint->da = 0;
+    keyPress = press && !dropPickedWithKeys();
+}
+
+bool TMainGame::dropPickedWithKeys() {
+    TTile* picked = board.picked;
+    // A picked bomb or lightning chip is fired by the next press, as with the mouse.
+    if (board.gameMode != 0 || !picked || picked != cursor.cell(*board.level) ||
+        (picked->chip && picked->chip->isPowerUp()))
+        return false;
+    board.picked = nullptr;
+    return true;
 }
 
 bool TMainGame::swapPickedWithKeys(int dr, int dc) {
