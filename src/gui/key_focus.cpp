@@ -95,10 +95,9 @@ GuiObjectPtr KeyFocus::update(const std::vector<GuiObjectPtr>& elements) {
     const bool enter = engine::keyHit(engine::KEY_ENTER) > 0;
     if (step == 0 && !enter) return nullptr;
     // The first key only shows where the focus stands, so nothing is pressed unseen.
-    if (!context.keysInUse) {
-        context.keysInUse = 1;
-        return nullptr;
-    }
+    const bool firstKey = !context.keysInUse;
+    context.keysInUse = 1;
+    if (firstKey && !(enter && enterAtOnce)) return nullptr;
     move(elements, step);
     return enter ? focused(elements) : nullptr;
 }

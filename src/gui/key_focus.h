@@ -15,6 +15,9 @@ class KeyFocus {
     int steer = 1;
     // Escape presses the back or cancel button; off where the screen answers Escape itself.
     int escape = 1;
+    // Enter presses the button in focus even before the ring shows (a question answers OK to
+    // Enter at once); otherwise the first Enter, like any first key, only shows the ring.
+    int enterAtOnce = 0;
 
     // Reads the frame's keys for the layout's elements; returns the button a key pressed, or null.
     GuiObjectPtr update(const std::vector<GuiObjectPtr>& elements);
@@ -23,6 +26,8 @@ class KeyFocus {
     // The button in focus: the one last moved to while it can still take the focus, else the
     // first in reading order; null when no button can take it.
     GuiObjectPtr focused(const std::vector<GuiObjectPtr>& elements) const;
+    // Back to the first button, as a screen or panel starts.
+    void forget() { focus.reset(); }
 
   private:
     void move(const std::vector<GuiObjectPtr>& elements, int step);

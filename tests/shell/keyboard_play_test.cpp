@@ -116,15 +116,11 @@ class KeyboardPlayer {
         nextKeyAt_ = h_.frame() + 4;
     }
 
-    // Tabs to the button, then presses it with Enter; true once Enter went.
-    bool pressButton(const GuiPtr& gui, const std::string& id) {
+    // Tabs to the button, then presses it with Enter.
+    void pressButton(const GuiPtr& gui, const std::string& id) {
         GuiObjectPtr focused = gui->keys.focused(gui->objects.members());
-        if (!guiContext().keysInUse || !focused || focused->id != id) {
-            press(engine::KEY_TAB);
-            return false;
-        }
-        press(engine::KEY_ENTER);
-        return true;
+        const bool there = guiContext().keysInUse && focused && focused->id == id;
+        press(there ? engine::KEY_ENTER : engine::KEY_TAB);
     }
 
     void look(long frame) {
@@ -144,15 +140,16 @@ class KeyboardPlayer {
             phase = toTheMenu;
             return press(engine::KEY_ENTER);
         }
+        // A phase moves on when its screen has answered, not when its key went: a key the game
+        // dropped (a tip opening over the map flushes the keys) is pressed again.
         switch (phase) {
         case toTheQuest:
-            if (sqtest::menuReady() && pressButton(mainMenu->gui, "START")) phase = toTheLevel;
+            if (lastScreen == "StoryScreen") phase = toTheLevel;
+            if (sqtest::menuReady()) pressButton(mainMenu->gui, "START");
             break;
         case toTheLevel:
-            if (sqtest::mapReady()) {
-                phase = playing;
-                press(engine::KEY_ENTER);
-            }
+            if (lastScreen == "mainGame") phase = playing;
+            if (sqtest::mapReady()) press(engine::KEY_ENTER);
             break;
         case playing:
             if (boardReady()) playMove();
@@ -160,22 +157,26 @@ class KeyboardPlayer {
         case toTheMenu:
             if (sqtest::mapReady()) {
                 levelAfterTheSummary = currentProfile->questLevelId;
-                phase = toTheOptions;
                 press(engine::KEY_ESCAPE);
             }
+            if (sqtest::menuReady()) phase = toTheOptions;
             break;
         case toTheOptions:
-            if (sqtest::menuReady() && pressButton(mainMenu->gui, "SETTINGS")) phase = closingTheOptions;
-            break;
-        case closingTheOptions:
             if (optionsUp()) {
                 sawOptions = true;
                 phase = toQuit;
                 press(engine::KEY_ESCAPE);
+            } else if (sqtest::menuReady()) {
+                pressButton(mainMenu->gui, "SETTINGS");
             }
             break;
         case toQuit:
-            if (sqtest::menuReady() && pressButton(mainMenu->gui, "EXIT")) phase = answering;
+            if (questionUp()) {
+                phase = answering;
+                press(engine::KEY_ENTER);
+            } else if (sqtest::menuReady()) {
+                pressButton(mainMenu->gui, "EXIT");
+            }
             break;
         case answering:
             if (questionUp()) press(engine::KEY_ENTER);
