@@ -53,11 +53,8 @@ void TEkran::update() {
 
 void TEkran::frameStep(int showCursor) {
     // A screen starting, a panel opening or the screen behind a closed panel taking over begins
-    // with no key or click left over from the screen before it, its focus on its first button.
-    if (lastFramed != this) {
-        forgetPendingInput();
-        if (gui) gui->keys.forget();
-    }
+    // with no key or click left over from the screen before it.
+    if (lastFramed != this) forgetPendingInput();
     lastFramed = this;
     engine::cls();
     update();

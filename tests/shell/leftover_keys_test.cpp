@@ -97,9 +97,13 @@ std::vector<Route> routes() {
                  "menu", menuReady, [] { return mainMenu->gui; }, "CREDITS");
          },
          [] { return lastScreen == "CREDITS" && credits->fade == 0; },
-         [](sqtest::StateScript& s, sqtest::Harness&) {
-             s.clickWhen(
-                 "credits", [] { return lastScreen == "CREDITS"; }, 512, 384);
+         [](sqtest::StateScript& s, sqtest::Harness& h) {
+             // Escape and Enter end the credits as a click does; a click is left to end them otherwise.
+             s.when(
+                 "credits", [] { return lastScreen == "CREDITS" || menuReady(); },
+                 [&h] {
+                     if (lastScreen == "CREDITS") h.at(h.frame() + 1).click(512, 384);
+                 });
          }},
         {"map", quick, startTheQuest, sqtest::mapReady,
          [](sqtest::StateScript& s, sqtest::Harness&) { leaveTheMapForTheMenu(s); }, true},
