@@ -39,6 +39,8 @@ void TSlidingPanel::updateScreen() {
 void TSlidingPanel::slideIn() {
     showPer = 0;
     dShowPer = 1;
+    // Each opening starts with the focus on the first button, also when nothing came between.
+    if (gui) gui->keys.forget();
 }
 
 void TSlidingPanel::slideOut() {

@@ -61,6 +61,8 @@ void shareFrameWithLayouts() {
     context.mouseY = mouse.y;
     context.mouseLeftHolded = mouse.leftHolded;
     context.mouseLeftPressed = mouse.leftPressed;
+    // Moving the mouse hands the game back to it: the focus ring and the board's cursor go.
+    if (mouse.vx != 0 || mouse.vy != 0) context.keysInUse = 0;
 }
 
 void forgetPendingInput() {

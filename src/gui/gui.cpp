@@ -57,11 +57,13 @@ void TGui::update() {
         if (object->over == 1) over = object;
         if (object->clicked == 1) click = object;
     });
+    if (GuiObjectPtr pressed = keys.update(objects.members())) click = pressed;
 }
 
 void TGui::draw() {
     if (visible != 1) return;
     objects.forEach([](const GuiObjectPtr& object) { object->draw(); });
+    keys.draw(objects.members());
 }
 
 int TGui::clickedItem(const std::string& objectId) const {

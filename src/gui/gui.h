@@ -9,6 +9,7 @@
 #include "engine/list.h"
 #include "gui/gui_entry.h"
 #include "gui/gui_object.h"
+#include "gui/key_focus.h"
 #include "gui/properties.h"
 
 class LuaScript;
@@ -35,6 +36,8 @@ class TGui {
     std::shared_ptr<LuaScript> luaObject;
     int locked = 0;
     std::string remPath;
+    // The keyboard's way through the buttons; a key's press is reported like a click.
+    KeyFocus keys;
 
     TGui();
     ~TGui();

@@ -12,6 +12,12 @@ struct GuiContext {
     // 1 while the left button is down; presses of the left button since the previous sample.
     int mouseLeftHolded = 0;
     int mouseLeftPressed = 0;
+    // 1 once the player has steered with the keyboard, until the mouse moves again: the focus
+    // ring and the board's cursor show only meanwhile.
+    int keysInUse = 0;
+    // The keyboard focus of the layout that read the keys last: only its ring is drawn, not
+    // those of the screens behind a panel.
+    const void* keyLayout = nullptr;
 };
 
 GuiContext& guiContext();

@@ -87,7 +87,8 @@ void TMainGame::_updateFrameAlpha() {
 
 void TMainGame::_update_STATE_Normal() {
     if (!board.level) return;
-    board.update();
+    _updateKeys();
+    updateBoardWithKeys();
     _updatePowerUp();
     board.watchForMoves();
     if (board.levelDone()) Win();
@@ -113,6 +114,9 @@ void TMainGame::setup() {
     cashFont = engine::loadFont(fontPath, 20);
     txtLevel = getTextLine(loadTextFile(gameFile(gameFiles::gameTexts)), 4);
     gui = loadGui(gameFile(gameFiles::gameLayout));
+    // The keys play on the board; Escape opens the in-game menu only while the level is played.
+    gui->keys.steer = 0;
+    gui->keys.escape = 0;
     _setupPowerUps();
     _setupBackgroundsUrls();
     frame._setupFrames();
@@ -171,6 +175,7 @@ void TMainGame::prepare() {
         sound->playLevelMusic(player ? player->musicN : rotation);
     }
     _prepareDelta();
+    if (board.level) cursor.reset(*board.level);
     if (player) player->actScreen = SCREEN_GAME;
     saveAll();
     board.ResetHint();
@@ -328,6 +333,7 @@ void TMainGame::draw() {
     _drawBack();
     DrawFantomBorders();
     _drawLevel();
+    _drawBoardCursor();
     UpdateDrawFlyingChests();
     DrawFantoms();
     _drawPanel();

@@ -11,6 +11,7 @@
 #include "engine/image.h"
 #include "engine/list.h"
 #include "match3/board.h"
+#include "match3/board_cursor.h"
 #include "match3/board_frame.h"
 #include "match3/board_player.h"
 #include "match3/level.h"
@@ -43,6 +44,8 @@ class TMainGame : public TEkran {
     // crash or power loss at the summary takes the win away. Connected by the shell.
     std::function<void(TMainGame& game)> saveWin;
     int state = STATE_NORMAL;
+    // The keyboard's cursor cell, shown while the keys steer.
+    BoardCursor cursor;
     std::array<PowerUpPtr, 4> powerUp;
     // The quest level from which each power-up is offered.
     std::array<int, 4> PowerUpOn{};
@@ -132,4 +135,18 @@ class TMainGame : public TEkran {
     void runPanel(const std::function<void()>& panel);
     void loopKeys();
     bool earningsPaid = false;
+
+    // Keyboard play (main_game_keys.cpp).
+    void _updateKeys();
+    void _updatePowerUpKeys();
+    // An arrow key while a chip is picked swaps it with its neighbour that way; false when no
+    // chip is picked or no movable chip lies there.
+    bool swapPickedWithKeys(int dr, int dc);
+    // Enter or Space on the picked chip lets go of it (a picked bomb or lightning fires instead).
+    bool dropPickedWithKeys();
+    // The board's frame of play, seeing the pointer on the cursor's cell while the keys steer.
+    void updateBoardWithKeys();
+    void _drawBoardCursor();
+    // Enter or Space was hit this frame, with the cursor shown.
+    bool keyPress = false;
 };

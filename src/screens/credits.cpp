@@ -7,6 +7,7 @@
 #include "datafile/text_style.h"
 #include "datafile/txt_file.h"
 #include "engine/draw.h"
+#include "engine/input.h"
 #include "gui/my_font.h"
 
 void TCredits::setup() {
@@ -21,7 +22,10 @@ int TCredits::mainloop() {
     _prepareDelta();
     do {
         frameStep();
-        if (mouse.leftPressed > 0) dFade = 1;
+        // A click, Enter, Space or Escape goes back to the menu.
+        const int keys = engine::keyHit(engine::KEY_ENTER) + engine::keyHit(engine::KEY_SPACE) +
+                         engine::keyHit(engine::KEY_ESCAPE);
+        if (mouse.leftPressed > 0 || keys > 0) dFade = 1;
     } while (!fadedOut());
     return SCREEN_MAIN_MENU;
 }

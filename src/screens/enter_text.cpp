@@ -51,6 +51,9 @@ void TEnterText::setup() {
     for (char32_t c : forbiddenNameCharacters())
         forbiddenChars.push_back(engine::codePointsToUtf8(std::u32string(1, c)));
     gui = loadGui(gameFile(gameFiles::nameEntryLayout));
+    // Every key types into the name; Enter and Escape answer as typed characters.
+    gui->keys.steer = 0;
+    gui->keys.escape = 0;
 }
 
 void TEnterText::prepare(TEkran& screen, const std::string& initial, int cancel) {

@@ -98,6 +98,8 @@ void TMapScreen::setup() {
     shardImage = engine::loadImage(gameFile(gameFiles::mapShard));
     engine::midHandleImage(shardImage);
     gui = loadGui(gameFile(gameFiles::mapLayout));
+    // The arrows scroll the map and Enter opens the current level; Escape is its way back.
+    gui->keys.steer = 0;
     // Sparkles and trail sparks are placed on the map picture and scroll with it.
     setParticleMapOffset([this](float& dx, float& dy) {
         dx = scrollX();
@@ -197,6 +199,16 @@ void TMapScreen::handleClicks() {
     if (gui->clickedItem("CONTINUE")) goContinue();
     if (gui->clickedItem("HELP")) goHelp();
     if (gui->clickedItem("MENU")) goMenu();
+    if (engine::keyHit(engine::KEY_ENTER) > 0 && dFade == 0) goContinue();
+}
+
+// Held arrow keys glide the map, as fast as a brisk drag.
+void TMapScreen::_updateKeyScroll() {
+    constexpr float speed = 12.0f;
+    const auto held = [](int key) { return engine::keyDown(key) ? 1.0f : 0.0f; };
+    const float dx = held(engine::KEY_LEFT) - held(engine::KEY_RIGHT);
+    const float dy = held(engine::KEY_UP) - held(engine::KEY_DOWN);
+    if (dx != 0 || dy != 0) Move(dx * speed * frameDelta, dy * speed * frameDelta);
 }
 
 void TMapScreen::debugKeys() {
@@ -210,6 +222,7 @@ void TMapScreen::updateScreen() {
     // The layout sees the frame's press before a drag of the map takes it.
     _updateGui();
     _updateScroll();
+    _updateKeyScroll();
     _updateLevelsPick();
     _updatePoints();
     const bool newPlayer = currentProfile->questLevelId == 1 && currentProfile->highestLevel == 1;

@@ -50,6 +50,7 @@ class TMapScreen : public TEkran, public LevelPointMap {
     void _prepareSelf();
     void _prepareLocation();
     void _updateScroll();
+    void _updateKeyScroll();
     void _updateLevelsPick();
     void _updatePoints();
     void _drawWater();

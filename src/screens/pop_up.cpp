@@ -44,6 +44,9 @@ void TPopUp::setup() {
     engine::setImageHandle(panel, engine::imageWidth(panel) / 2, 640);
     font = getFont(gameFile(gameFiles::gameFont), 30);
     gui = loadGui(gameFile(gameFiles::popUpLayout));
+    // Escape answers Cancel even when the question offers only OK; Enter answers at once.
+    gui->keys.escape = 0;
+    gui->keys.enterAtOnce = 1;
 }
 
 void TPopUp::CountTextSizes() {

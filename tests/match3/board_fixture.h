@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "effects/fantom.h"
 #include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/random.h"
 #include "match3/board_effects.h"
 #include "match3/level.h"
@@ -188,6 +189,14 @@ class BoardTest : public ::testing::Test {
     }
 
     void release() { mouse.leftHolded = 0; }
+
+    // A key pressed and let go, then one frame of play.
+    void pressKey(int code) {
+        engine::injectKey(code, true);
+        engine::injectKey(code, false);
+        engine::pollEvents();
+        step();
+    }
 
     // Press on cell (r, c), drag by (dx, dy) pixels over the next frame and release.
     void drag(int r, int c, float dx, float dy) {

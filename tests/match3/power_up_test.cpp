@@ -4,6 +4,7 @@
 #include "board_fixture.h"
 #include "effects/caption.h"
 #include "engine/log.h"
+#include "gui/gui_context.h"
 #include "match3/bomb.h"
 #include "match3/power_up.h"
 #include "screens/profile.h"
@@ -149,6 +150,49 @@ TEST_F(PowerUps, UnlockingNeedsTheCashAndTakesItOnce) {
     EXPECT_EQ(currentProfile->cash, 0);
     EXPECT_EQ(count("unlockPowerUp"), 1);
     EXPECT_EQ(game->board.gameMode, 0) << "unlocking does not use it";
+}
+
+TEST_F(PowerUps, NumberKeysPressTheButtonsAndTheCursorAimsTheArmedOne) {
+    playBoard(1000);
+    guiContext().keysInUse = 0;
+    pressKey('1');
+    EXPECT_EQ(game->board.gameMode, 1);
+    EXPECT_EQ(guiContext().keysInUse, 1) << "the cursor shows, to aim it";
+    EXPECT_EQ(game->cursor.r, 3);
+    pressKey(engine::KEY_UP);
+    EXPECT_EQ(lineHitsInRow(2), 0) << "aiming costs nothing";
+    EXPECT_EQ(currentProfile->cash, 1000);
+    pressKey(engine::KEY_ENTER);
+    EXPECT_EQ(game->board.gameMode, 0);
+    EXPECT_EQ(currentProfile->cash, 600);
+    EXPECT_EQ(lineHitsInRow(2), 6);
+    EXPECT_EQ(lineHitsInRow(3), 0);
+    EXPECT_FALSE(game->board.picked) << "the press chose the row, it picked no chip";
+}
+
+TEST_F(PowerUps, ANumberKeyBuysALockedPowerUpOnlyWithTheCashAndAHiddenOneIgnoresItsKey) {
+    playBoard(2999);
+    currentProfile->unlockedPowerUp.fill(0);
+    pressKey('1');
+    EXPECT_EQ(currentProfile->unlockedPowerUp[0], 0);
+    EXPECT_EQ(currentProfile->cash, 2999);
+    EXPECT_EQ(count("no"), 1);
+    currentProfile->cash = 3000;
+    pressKey('1');
+    EXPECT_EQ(currentProfile->unlockedPowerUp[0], 1);
+    EXPECT_EQ(currentProfile->cash, 0);
+    EXPECT_EQ(game->board.gameMode, 0) << "unlocking does not use it";
+
+    currentProfile->cash = 100000;
+    currentProfile->unlockedPowerUp.fill(1);
+    currentProfile->questLevelId = 5;
+    game->_preparePowerUps();
+    pressKey('3');
+    pressKey('4');
+    pressKey('5');
+    EXPECT_EQ(game->board.gameMode, 0);
+    EXPECT_TRUE(bombList.empty());
+    EXPECT_EQ(currentProfile->cash, 100000);
 }
 
 TEST_F(PowerUps, ArmingIsFreeUntilACellIsChosenAndAnotherButtonSwitchesTheMode) {

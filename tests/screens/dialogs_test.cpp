@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/input.h"
 #include "front_door_fixture.h"
+#include "gui/gui_context.h"
 #include "screens/enter_text.h"
 #include "screens/pop_up.h"
 
@@ -35,6 +38,45 @@ TEST_F(PopUpTest, AQuestionAnswersOkOrCancelAndEscapeCancelsEvenWithoutTheCancel
         EXPECT_EQ(cancelVisible, c.question ? 1 : 0);
         EXPECT_EQ(popUp->showPer, 0.0f) << "the panel slid away before the answer";
     }
+}
+
+TEST_F(PopUpTest, KeysMoveTheFocusBetweenOkAndCancelAndEnterAnswersWithTheOneInFocus) {
+    struct Case {
+        std::vector<int> keys;
+        int expected;
+    };
+    const int tab = engine::KEY_TAB, enter = engine::KEY_ENTER;
+    for (const Case& c : {Case{{enter}, 1}, Case{{tab, enter}, 1}, Case{{tab, tab, enter}, 0},
+                          Case{{engine::KEY_DOWN, engine::KEY_DOWN, engine::KEY_DOWN, enter}, 1},
+                          Case{{tab, engine::KEY_UP, enter}, 0}}) {
+        guiContext().keysInUse = 0;
+        const long start = h.frame();
+        long at = start + shown;
+        for (int code : c.keys)
+            h.at(at += 3).key(code);
+        int answer = -1;
+        h.run([&] { answer = askPopUp(backdrop, "Leave?"); });
+        EXPECT_EQ(answer, c.expected) << "after " << c.keys.size() << " keys";
+    }
+}
+
+TEST_F(PopUpTest, MovingTheMouseHidesTheFocusRingUntilTheNextKey) {
+    guiContext().keysInUse = 0;
+    const long start = h.frame();
+    int afterKey = -1, afterMove = -1, afterNextKey = -1;
+    h.at(start + shown).key(engine::KEY_TAB);
+    h.at(start + shown + 3).call([&] { afterKey = guiContext().keysInUse; });
+    h.at(start + shown + 4).move(300, 300);
+    h.at(start + shown + 6).call([&] { afterMove = guiContext().keysInUse; });
+    h.at(start + shown + 7).key(engine::KEY_TAB);
+    h.at(start + shown + 10).call([&] { afterNextKey = guiContext().keysInUse; });
+    h.at(start + shown + 12).key(engine::KEY_ESCAPE);
+    int answer = -1;
+    h.run([&] { answer = askPopUp(backdrop, "Leave?"); });
+    EXPECT_EQ(afterKey, 1);
+    EXPECT_EQ(afterMove, 0);
+    EXPECT_EQ(afterNextKey, 1);
+    EXPECT_EQ(answer, 0);
 }
 
 TEST_F(PopUpTest, ALongMessageIsCentredAroundItsLine) {

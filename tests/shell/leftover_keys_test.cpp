@@ -16,6 +16,7 @@
 #include "screens/pop_up.h"
 #include "screens/profile.h"
 #include "screens/profile_manager.h"
+#include "screens/story_screen.h"
 #include "screens/tutorial.h"
 #include "shell/control.h"
 #include "shell/startup.h"
@@ -23,9 +24,10 @@
 #include "support/quest_steps.h"
 #include "support/state_script.h"
 
-// A key that one screen ignores is gone when the next screen shows: pressed on a screen or a
-// panel that has no use for it, it never opens the quit question on the menu, never answers it,
-// and never acts anywhere else on the way back.
+// A key pressed on a screen or a panel is gone when the next screen shows: whether that screen
+// ignores it or acts on it (Escape closes a panel, leaves the map, turns a story page; a first
+// Enter only shows the focus ring), it never opens the quit question on the menu, never answers
+// it, and never acts anywhere else on the way back.
 namespace {
 
 enum class Key { escape, enter, altEnter };
@@ -37,7 +39,9 @@ struct Route {
     // that leave that screen for the menu.
     std::function<void(sqtest::StateScript&)> reach;
     std::function<bool()> there;
-    std::function<void(sqtest::StateScript&)> leave;
+    std::function<void(sqtest::StateScript&, sqtest::Harness&)> leave;
+    // Enter opens the level there: the keyboard scenario follows that way.
+    bool enterLeaves = false;
 };
 
 bool menuReady() {
@@ -50,8 +54,27 @@ void startTheQuest(sqtest::StateScript& script) {
 }
 
 void leaveTheMapForTheMenu(sqtest::StateScript& script) {
-    script.clickElementWhen(
-        "map to menu", sqtest::mapReady, [] { return mapScreen->gui; }, "MENU");
+    script.clickElementUnlessGone(
+        "map to menu", sqtest::mapReady, menuReady, [] { return mapScreen->gui; }, "MENU");
+}
+
+bool storyPageReady() {
+    return lastScreen == "StoryScreen" && storyScreen->fade == 0 && storyScreen->pa == 1 &&
+           storyScreen->dFade == 0;
+}
+
+// Once the leaving begins, turns every story page as soon as it has fully appeared.
+void turnTheStoryPages(sqtest::StateScript& script, sqtest::Harness& h) {
+    auto turning = std::make_shared<bool>(false);
+    auto lastTurned = std::make_shared<StoryPartPtr>();
+    h.onFrame([&h, turning, lastTurned](long) {
+        if (!*turning || !storyPageReady() || storyScreen->newPart == *lastTurned) return;
+        *lastTurned = storyScreen->newPart;
+        const auto [x, y] = sqtest::elementCentre(storyScreen->gui, "continue");
+        h.at(h.frame() + 1).click(x, y);
+    });
+    script.when(
+        "turning the story pages", [] { return true; }, [turning] { *turning = true; });
 }
 
 std::vector<Route> routes() {
@@ -63,9 +86,9 @@ std::vector<Route> routes() {
                  "menu", menuReady, [] { return mainMenu->gui; }, "PLAYER");
          },
          [] { return profileManager->showPer == 1 && profileManager->dShowPer == 1; },
-         [](sqtest::StateScript& s) {
-             s.clickElementWhen(
-                 "players OK", [] { return profileManager->showPer == 1; },
+         [](sqtest::StateScript& s, sqtest::Harness&) {
+             s.clickElementUnlessGone(
+                 "players OK", [] { return profileManager->showPer == 1; }, menuReady,
                  [] { return profileManager->gui; }, "OK");
          }},
         {"credits", quick,
@@ -74,17 +97,24 @@ std::vector<Route> routes() {
                  "menu", menuReady, [] { return mainMenu->gui; }, "CREDITS");
          },
          [] { return lastScreen == "CREDITS" && credits->fade == 0; },
-         [](sqtest::StateScript& s) {
-             s.clickWhen(
-                 "credits", [] { return lastScreen == "CREDITS"; }, 512, 384);
+         [](sqtest::StateScript& s, sqtest::Harness& h) {
+             // Escape and Enter end the credits as a click does; a click is left to end them otherwise.
+             s.when(
+                 "credits", [] { return lastScreen == "CREDITS" || menuReady(); },
+                 [&h] {
+                     if (lastScreen == "CREDITS") h.at(h.frame() + 1).click(512, 384);
+                 });
          }},
-        {"map", quick, startTheQuest, sqtest::mapReady, leaveTheMapForTheMenu},
+        {"map", quick, startTheQuest, sqtest::mapReady,
+         [](sqtest::StateScript& s, sqtest::Harness&) { leaveTheMapForTheMenu(s); }, true},
         {"map tip",
          {"noLogo.txt", "noStory.txt"},
          startTheQuest,
          [] { return lastScreen == "MapScreen" && tutorial->showPer == 1 && tutorial->dShowPer == 1; },
-         [](sqtest::StateScript& s) {
-             sqtest::closeTheMapTip(s);
+         [](sqtest::StateScript& s, sqtest::Harness&) {
+             s.clickElementUnlessGone(
+                 "map tip OK", [] { return tutorial->showPer == 1; }, sqtest::mapReady,
+                 [] { return tutorial->gui; }, "OK");
              leaveTheMapForTheMenu(s);
          }},
         {"summary",
@@ -101,10 +131,18 @@ std::vector<Route> routes() {
                  });
          },
          [] { return levelSummary->showPer == 1; },
-         [](sqtest::StateScript& s) {
-             s.clickElementWhen(
-                 "summary OK", [] { return levelSummary->showPer == 1; }, [] { return levelSummary->gui; },
-                 "OK");
+         [](sqtest::StateScript& s, sqtest::Harness&) {
+             s.clickElementUnlessGone(
+                 "summary OK", [] { return levelSummary->showPer == 1; }, sqtest::mapReady,
+                 [] { return levelSummary->gui; }, "OK");
+             leaveTheMapForTheMenu(s);
+         }},
+        {"story page",
+         {"noLogo.txt", "noTutorial.txt"},
+         startTheQuest,
+         storyPageReady,
+         [](sqtest::StateScript& s, sqtest::Harness& h) {
+             turnTheStoryPages(s, h);
              leaveTheMapForTheMenu(s);
          }},
     };
@@ -137,6 +175,7 @@ TEST_P(LeftoverKeys, AreGoneWhenTheMenuShowsAgain) {
     const Route route = routes()[static_cast<size_t>(std::get<0>(GetParam()))];
     const Key key = std::get<1>(GetParam());
     SCOPED_TRACE(route.name + " x " + keyName(key));
+    if (route.enterLeaves && key == Key::enter) GTEST_SKIP() << "Enter opens the level on the " << route.name;
     sqtest::Harness::Options options;
     options.flagFiles = route.flags;
     sqtest::Harness h(options);
@@ -154,7 +193,7 @@ TEST_P(LeftoverKeys, AreGoneWhenTheMenuShowsAgain) {
     // The key has been delivered and ignored there; the screen is left as a player would.
     script.when(
         "key ignored", [&] { return h.frame() > pressedAt + 8; }, [&] { pastTheKey = true; });
-    route.leave(script);
+    route.leave(script, h);
     long menuAt = 0;
     script.when("the menu again", menuReady, [&] { menuAt = h.frame(); });
     bool stayed = false;
@@ -174,7 +213,7 @@ TEST_P(LeftoverKeys, AreGoneWhenTheMenuShowsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensAndKeys, LeftoverKeys,
-                         ::testing::Combine(::testing::Range(0, 5),
+                         ::testing::Combine(::testing::Range(0, 6),
                                             ::testing::Values(Key::escape, Key::enter, Key::altEnter)));
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/video.h"
+#include "gui/gui_context.h"
 
 namespace fs = std::filesystem;
 
@@ -142,6 +143,8 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     engine::setVirtualResolution(1024, 768);
     engine::resetDrawState();
     engine::resetInput();
+    // No keyboard steering carried over from an earlier run in the same test program.
+    guiContext().keysInUse = 0;
     engine::resetCollisions();
     if (options_.openAudio) engine::openAudio();
     startFrame_ = engine::frameNumber();

@@ -44,6 +44,19 @@ StateScript& StateScript::clickElementWhen(const std::string& name, std::functio
     });
 }
 
+StateScript& StateScript::clickElementUnlessGone(const std::string& name, std::function<bool()> there,
+                                                 std::function<bool()> gone,
+                                                 std::function<std::shared_ptr<TGui>()> gui,
+                                                 const std::string& id) {
+    return when(
+        name, [there, gone] { return there() || gone(); },
+        [this, there, gui = std::move(gui), id] {
+            if (!there()) return;
+            const auto [x, y] = elementCentre(gui(), id);
+            harness_.at(harness_.frame() + 1).click(x, y);
+        });
+}
+
 std::string StateScript::waitingFor() const {
     return finished() ? "" : steps_[next_].name;
 }

@@ -30,6 +30,11 @@ class StateScript {
     // so a layout that moves is clicked where it is then) on the next frame.
     StateScript& clickElementWhen(const std::string& name, std::function<bool()> condition,
                                   std::function<std::shared_ptr<TGui>()> gui, const std::string& id);
+    // As clickElementWhen once there holds; when gone holds first (a key has already left the
+    // screen for the next one), the step passes without a click.
+    StateScript& clickElementUnlessGone(const std::string& name, std::function<bool()> there,
+                                        std::function<bool()> gone,
+                                        std::function<std::shared_ptr<TGui>()> gui, const std::string& id);
 
     // Every step has run.
     bool finished() const { return next_ == steps_.size(); }
