@@ -26,6 +26,8 @@ class TSlidingPanel : public TEkran {
     float CountY() const;
     // Draws the screen behind, dimmed as the panel rises, then leaves the drawing state plain.
     void _drawBack();
+    // Down and not moving: the panel is not in the player's way.
+    bool slidAway() const { return showPer == 0 && dShowPer == 0; }
 
   protected:
     // The layout first, so that it answers clicks where the panel stood at the last frame, then the slide.
@@ -34,7 +36,6 @@ class TSlidingPanel : public TEkran {
     void slideIn();
     // Starts the slide back down.
     void slideOut();
-    bool slidAway() const { return showPer == 0 && dShowPer == 0; }
     bool fullyUp() const { return showPer == 1; }
     float panelHeight() const;
     // sin(90 degrees x showPer): how far the panel has come up.

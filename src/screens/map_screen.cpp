@@ -199,7 +199,9 @@ void TMapScreen::handleClicks() {
     if (gui->clickedItem("CONTINUE")) goContinue();
     if (gui->clickedItem("HELP")) goHelp();
     if (gui->clickedItem("MENU")) goMenu();
-    if (engine::keyHit(engine::KEY_ENTER) > 0 && dFade == 0) goContinue();
+    // Enter counts only once the map stands in full view: an Enter pressed again while the
+    // previous screen faded out must not skip the map the player has not seen yet.
+    if (engine::keyHit(engine::KEY_ENTER) > 0 && fade == 0 && dFade == 0) goContinue();
 }
 
 // Held arrow keys glide the map, as fast as a brisk drag.
