@@ -4,6 +4,7 @@
 #include "effects/particle.h"
 #include "engine/clock.h"
 #include "engine/display.h"
+#include "engine/input.h"
 #include "map_fixture.h"
 #include "screens/credits.h"
 #include "support/pictures.h"
@@ -192,6 +193,21 @@ TEST_F(MapScreenTest, BackLeavesTheMapShownAndTheBrowserReturnsNothing) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(showLevels->fade, 0.0f);
     EXPECT_EQ(showLevels->showPer, 0.0f);
+}
+
+TEST_F(MapScreenTest, EnterDuringTheFadeInIsDroppedAndOnceInFullViewGoesOn) {
+    // A second Enter on the closing summary arrives while the map still fades in: it must not
+    // skip the map the player has not seen yet.
+    currentProfile->questLevelId = currentProfile->highestLevel = 3;
+    const long start = h.frame();
+    long wentOnAt = -1;
+    h.at(start + 3).key(engine::KEY_ENTER);
+    h.at(start + fadedIn + 10).key(engine::KEY_ENTER);
+    h.onFrame([&](long frame) {
+        if (wentOnAt < 0 && mapScreen->dFade == 1) wentOnAt = frame - start;
+    });
+    EXPECT_EQ(runMap(), QUEST_AFTER_MAP);
+    EXPECT_GT(wentOnAt, fadedIn + 10) << "only the Enter pressed in full view went on";
 }
 
 TEST_F(MapScreenTest, TheMiniatureIsHalfTheBoardAndSkipsWhatItDoesNotKnow) {
