@@ -1,7 +1,9 @@
 #include "gui/focus_glow.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/clock.h"
 #include "engine/draw.h"
@@ -14,6 +16,9 @@ constexpr int cornerCut = 5;
 constexpr int glowWidth = 8;
 // One slow pulse of the glow, in milliseconds.
 constexpr int pulsePeriod = 1400;
+// The dusky shade's outlines by offset and depth: deepest next to the bright line.
+constexpr std::array<std::pair<float, double>, 5> shadeRings = {
+    {{-1.0f, 0.85}, {-2.0f, 0.6}, {-3.0f, 0.3}, {2.0f, 0.6}, {3.0f, 0.3}}};
 
 // One outline, offset pixels outside the rectangle (inside when negative), its corners cut
 // diagonally.
@@ -42,18 +47,17 @@ double pulse() {
 void drawShade(float x, float y, float w, float h, double alpha) {
     engine::setBlend(engine::BLEND_ALPHA);
     engine::setColor(34, 14, 46);
-    engine::setAlpha(alpha * 0.75);
-    drawOutline(x, y, w, h, -1);
-    engine::setAlpha(alpha * 0.4);
-    drawOutline(x, y, w, h, -2);
-    drawOutline(x, y, w, h, 2);
+    for (const auto& [offset, depth] : shadeRings) {
+        engine::setAlpha(alpha * depth);
+        drawOutline(x, y, w, h, offset);
+    }
 }
 
 // The amber light spreading outwards, stronger at the pulse's height.
 void drawGlow(float x, float y, float w, float h, double alpha) {
     engine::setBlend(engine::BLEND_LIGHT);
     engine::setColor(255, 176, 60);
-    const double strength = 0.55 + 0.35 * pulse();
+    const double strength = 0.7 + 0.3 * pulse();
     for (int ring = 2; ring < 2 + glowWidth; ++ring) {
         const double fall = 1.0 - static_cast<double>(ring - 2) / glowWidth;
         engine::setAlpha(alpha * strength * fall * fall);

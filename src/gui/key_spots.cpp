@@ -3,6 +3,14 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+
+// A spot off to the side counts this many times its sideways distance: a choice in the same row
+// or column wins over a nearer one on the slant.
+constexpr float sidewaysWeight = 4;
+
+} // namespace
+
 size_t spotToward(const std::vector<KeySpot>& spots, size_t from, int dx, int dy) {
     if (from >= spots.size() || (dx == 0 && dy == 0)) return from;
     const KeySpot start = spots[from];
@@ -13,7 +21,7 @@ size_t spotToward(const std::vector<KeySpot>& spots, size_t from, int dx, int dy
         const float ahead = offX * static_cast<float>(dx) + offY * static_cast<float>(dy);
         if (i == from || ahead <= 0) continue;
         const float sideways = std::abs(offX * static_cast<float>(dy) - offY * static_cast<float>(dx));
-        const float score = ahead + 2 * sideways;
+        const float score = ahead + sidewaysWeight * sideways;
         if (score < bestScore) {
             bestScore = score;
             best = i;

@@ -9,6 +9,6 @@ struct KeySpot {
 };
 
 // The spot an arrow key (dx, dy, each -1, 0 or 1) leads to from spots[from]: the nearest one
-// lying that way, sideways distance counting double so that the straight neighbour wins over a
-// closer one off to the side; from itself when nothing lies that way.
+// lying that way, sideways distance counting several times over so that the neighbour straight
+// across wins over a closer one on the slant; from itself when nothing lies that way.
 size_t spotToward(const std::vector<KeySpot>& spots, size_t from, int dx, int dy);
