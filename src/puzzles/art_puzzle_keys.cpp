@@ -5,6 +5,7 @@
 #include "gui/focus_glow.h"
 #include "gui/gui_context.h"
 #include "gui/key_spots.h"
+#include "gui/steering_keys.h"
 #include "puzzles/art_puzzle.h"
 
 // Playing the final jigsaw from the keyboard. Tab (Shift+Tab back) walks the loose pieces and
@@ -21,13 +22,6 @@ constexpr float nudge = 4;
 constexpr float glidePerFrame = 6;
 constexpr int holdFrames = 12;
 
-int tabsHit() {
-    int tabs = 0;
-    for (int hit = engine::keyHit(engine::KEY_TAB); hit > 0; --hit)
-        tabs += engine::keyDown(engine::KEY_SHIFT) ? -1 : 1;
-    return tabs;
-}
-
 KeySpot middleOf(const TPuzel& piece) {
     return {piece.x + static_cast<float>(piece.art->width()) / 2,
             piece.y + static_cast<float>(piece.art->height()) / 2};
@@ -36,26 +30,19 @@ KeySpot middleOf(const TPuzel& piece) {
 } // namespace
 
 bool TArtPuzzle::steerWithKeys() {
-    const int tabs = tabsHit();
-    const int dx = engine::keyHit(engine::KEY_RIGHT) - engine::keyHit(engine::KEY_LEFT);
-    const int dy = engine::keyHit(engine::KEY_DOWN) - engine::keyHit(engine::KEY_UP);
-    const bool press = (engine::keyHit(engine::KEY_ENTER) + engine::keyHit(engine::KEY_SPACE)) > 0;
+    const SteeringKeys keys = readSteeringKeys();
     // Escape belongs to the menu button unless a piece is carried.
     if (clickedPuzel && engine::keyHit(engine::KEY_ESCAPE) > 0) {
         putBack();
         return true;
     }
-    int& keysInUse = guiContext().keysInUse;
-    if (!keysInUse && (tabs != 0 || dx != 0 || dy != 0 || press)) {
-        keysInUse = 1;
-        return true;
-    }
+    if (firstKeyOnlyShows(keys)) return true;
     // A click acts where the pointer stands, also while the keys steer.
-    if (!keysInUse || mouse.leftPressed != 0) return false;
+    if (!guiContext().keysInUse || mouse.leftPressed != 0) return false;
     if (clickedPuzel)
-        carryWithKeys(tabs, press);
+        carryWithKeys(keys.tabs, keys.press);
     else
-        chooseWithKeys(tabs, dx, dy, press);
+        chooseWithKeys(keys.tabs, keys.dx, keys.dy, keys.press);
     return true;
 }
 

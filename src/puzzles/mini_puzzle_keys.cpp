@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "engine/input.h"
 #include "gui/focus_glow.h"
 #include "gui/gui_context.h"
+#include "gui/steering_keys.h"
 #include "puzzles/mini_puzzle.h"
 
 // Playing the pairs puzzle from the keyboard. The arrow keys move a cursor over the cells, from
@@ -11,20 +11,14 @@
 // and goes again when the mouse moves; the first key only shows it.
 
 void TMiniPuzzle::_updateKeys() {
-    const int across = engine::keyHit(engine::KEY_RIGHT) - engine::keyHit(engine::KEY_LEFT);
-    const int down = engine::keyHit(engine::KEY_DOWN) - engine::keyHit(engine::KEY_UP);
-    // A press during a swap's flight is dropped, as a click then is: it never fires later.
-    const bool press = (engine::keyHit(engine::KEY_ENTER) + engine::keyHit(engine::KEY_SPACE)) > 0;
+    // Read every frame: a press during a swap's flight is dropped, as a click then is, and never
+    // fires after the landing.
+    const SteeringKeys keys = readSteeringKeys();
     keyPress = false;
-    if (across == 0 && down == 0 && !press) return;
-    int& keysInUse = guiContext().keysInUse;
-    if (!keysInUse) {
-        keysInUse = 1;
-        return;
-    }
-    cursorR = std::clamp(cursorR + down, 0, rows - 1);
-    cursorC = std::clamp(cursorC + across, 0, columns - 1);
-    keyPress = press;
+    if (!keys.any() || firstKeyOnlyShows(keys)) return;
+    cursorR = std::clamp(cursorR + keys.dy, 0, rows - 1);
+    cursorC = std::clamp(cursorC + keys.dx, 0, columns - 1);
+    keyPress = keys.press;
 }
 
 void TMiniPuzzle::takeOverFromCursor() {

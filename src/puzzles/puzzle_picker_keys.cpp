@@ -1,8 +1,8 @@
 #include "engine/image.h"
-#include "engine/input.h"
 #include "gui/focus_glow.h"
 #include "gui/gui.h"
 #include "gui/gui_context.h"
+#include "gui/steering_keys.h"
 #include "puzzles/puzzle_picker.h"
 
 // Choosing a picture puzzle from the keyboard. Tab walks the thumbnails in the order of their
@@ -11,21 +11,11 @@
 // key and goes again when the mouse moves; the first key only shows it.
 
 void TPuzzlePicker::_updateKeys() {
-    int tabs = 0;
-    for (int hit = engine::keyHit(engine::KEY_TAB); hit > 0; --hit)
-        tabs += engine::keyDown(engine::KEY_SHIFT) ? -1 : 1;
-    const int dx = engine::keyHit(engine::KEY_RIGHT) - engine::keyHit(engine::KEY_LEFT);
-    const int dy = engine::keyHit(engine::KEY_DOWN) - engine::keyHit(engine::KEY_UP);
-    const bool press = (engine::keyHit(engine::KEY_ENTER) + engine::keyHit(engine::KEY_SPACE)) > 0;
+    const SteeringKeys keys = readSteeringKeys();
     // Keys pressed while the panel slides or the screen fades are dropped, not kept for later.
-    if (!takesKeys() || (tabs == 0 && dx == 0 && dy == 0 && !press)) return;
-    int& keysInUse = guiContext().keysInUse;
-    if (!keysInUse) {
-        keysInUse = 1;
-        return;
-    }
-    moveKeyChoice(tabs, dx, dy);
-    if (press) pressKeyChoice();
+    if (!takesKeys() || !keys.any() || firstKeyOnlyShows(keys)) return;
+    moveKeyChoice(keys.tabs, keys.dx, keys.dy);
+    if (keys.press) pressKeyChoice();
 }
 
 bool TPuzzlePicker::takesKeys() const {
