@@ -60,6 +60,8 @@ void TArtPuzzle::setup() {
     txtTitle = getTextLine(texts, 1);
     font = engine::loadFont(gameFile(gameFiles::gameFont), 36, engine::FONT_SMOOTH);
     gui = loadGui(gameFile(gameFiles::jigsawLayout));
+    // Tab, the arrows, Enter and Space play with the pieces; Escape still presses menu.
+    gui->keys.steer = 0;
     puzzleWin.setup();
 }
 
@@ -68,7 +70,7 @@ void TArtPuzzle::prepare() {
     dFade = 0;
     alpha = dAlpha = 1;
     dontShowCredits = 0;
-    overPuzzel = clickedPuzel = nullptr;
+    overPuzzel = clickedPuzel = keyPuzzel = nullptr;
     myParticles = std::make_shared<ParticleList>();
     scatterPieces();
     waitTime = 0;
@@ -156,9 +158,10 @@ void TArtPuzzle::logOrderWhenChanged() {
 
 void TArtPuzzle::_updatePuzzles() {
     SortPuzzles();
-    if (clickedPuzel)
+    const bool keysSteer = steerWithKeys();
+    if (!keysSteer && clickedPuzel)
         carry();
-    else
+    else if (!keysSteer)
         pickUnderPointer();
     SortPuzzles();
     for (const auto& piece : puzzle.members())
@@ -170,20 +173,37 @@ void TArtPuzzle::pickUnderPointer() {
     overPuzzel = nullptr;
     for (const auto& piece : puzzle.members())
         if (piece->isOver()) overPuzzel = piece;
-    if (!overPuzzel || mouse.leftPressed == 0) return;
-    overPuzzel->PutUp();
-    clickedPuzel = overPuzzel;
-    uchwytX = static_cast<int>(clickedPuzel->x - mouse.x);
-    uchwytY = static_cast<int>(clickedPuzel->y - mouse.y);
-    puzzle.remove(clickedPuzel);
-    puzzle.append(clickedPuzel);
+    if (overPuzzel && mouse.leftPressed != 0) pickUp(overPuzzel);
+}
+
+void TArtPuzzle::pickUp(const PuzelPtr& piece) {
+    piece->PutUp();
+    clickedPuzel = piece;
+    liftedX = piece->x;
+    liftedY = piece->y;
+    uchwytX = static_cast<int>(piece->x - mouse.x);
+    uchwytY = static_cast<int>(piece->y - mouse.y);
+    puzzle.remove(piece);
+    puzzle.append(piece);
 }
 
 void TArtPuzzle::carry() {
     clickedPuzel->x = static_cast<float>(uchwytX) + mouse.x;
     clickedPuzel->y = static_cast<float>(uchwytY) + mouse.y;
-    if (mouse.leftPressed == 0) return;
+    if (mouse.leftPressed != 0) putDown();
+}
+
+void TArtPuzzle::putDown() {
     clickedPuzel->PutDown(myParticles);
+    puzzle.remove(clickedPuzel);
+    puzzle.prepend(clickedPuzel);
+    clickedPuzel = nullptr;
+}
+
+void TArtPuzzle::putBack() {
+    clickedPuzel->x = liftedX;
+    clickedPuzel->y = liftedY;
+    clickedPuzel->dPutPer = 0;
     puzzle.remove(clickedPuzel);
     puzzle.prepend(clickedPuzel);
     clickedPuzel = nullptr;
@@ -239,6 +259,7 @@ void TArtPuzzle::_drawPuzzels() {
     for (const auto& piece : puzzle.members())
         if (piece != clickedPuzel) piece->draw();
     if (clickedPuzel) clickedPuzel->draw();
+    _drawKeyChoice();
     UpdateDrawParticles(myParticles);
     engine::setFont(font);
     const int x = 512 - engine::textWidth(txtTitle) / 2;

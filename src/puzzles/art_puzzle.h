@@ -33,6 +33,9 @@ class TArtPuzzle : public TEkran {
     PuzelPtr overPuzzel, clickedPuzel;
     // Where the carried piece lies from the pointer.
     int uchwytX = 0, uchwytY = 0;
+    // The loose piece the keys have chosen, and where the carried piece was lifted from.
+    PuzelPtr keyPuzzel;
+    float liftedX = 0, liftedY = 0;
     // Set when the player leaves for the main menu.
     int dontShowCredits = 0;
     // 0 while playing; once solved, when the closing panel opens.
@@ -69,7 +72,24 @@ class TArtPuzzle : public TEkran {
     std::vector<int> listedOrder;
     void scatterPieces();
     void placeUnseen(TPuzel& piece);
+    // Frames an arrow key has been held while a piece is carried.
+    int arrowHeld = 0;
     void pickUnderPointer();
+    void pickUp(const PuzelPtr& piece);
     void carry();
+    void putDown();
+    // Escape while carrying: the piece goes back where it was lifted from.
+    void putBack();
+    // The keyboard's part of the frame; false when the pointer has it (no key used since the
+    // mouse last moved, or a click this frame).
+    bool steerWithKeys();
+    void chooseWithKeys(int tabs, int dx, int dy, bool press);
+    void carryWithKeys(int tabs, bool press);
+    // The carried piece jumps to the next (or previous) slot still empty.
+    void jumpToFreeSlot(int tabs);
+    void glideWithArrows();
+    // The pieces not yet in their slots, by shard id.
+    std::vector<PuzelPtr> loosePieces() const;
+    void _drawKeyChoice() const;
     void logOrderWhenChanged();
 };

@@ -31,6 +31,8 @@ void TMiniPuzzle::setup() {
     back = engine::loadImage(gameFile(gameFiles::pairsBackground));
     frameImage = engine::loadImage(gameFile(gameFiles::pairsFrame));
     gui = loadGui(gameFile(gameFiles::pairsLayout));
+    // The arrows, Enter and Space play on the tiles; Escape still presses MENU.
+    gui->keys.steer = 0;
     txtGreat = getTextLine(loadTextFile(gameFile(gameFiles::pairsTexts)), 2);
     if (miniWin) miniWin->txtGreat = txtGreat;
     setUp = true;
@@ -89,6 +91,8 @@ void TMiniPuzzle::prepare() {
     fade = 1;
     pair = nullptr;
     over = picked = nullptr;
+    cursorR = rows / 2;
+    cursorC = columns / 2;
     if (!setUp) setup();
     if (sound && currentProfile) sound->playLevelMusic(currentProfile->musicN);
     _prepareDelta();
@@ -143,6 +147,7 @@ void TMiniPuzzle::showTipOnce() {
 
 void TMiniPuzzle::_updatePuzzels() {
     over = nullptr;
+    _updateKeys();
     if (pair) {
         // The swap may land and end itself: hold it until it is done.
         const std::shared_ptr<TMPair> flying = pair;
@@ -156,7 +161,9 @@ void TMiniPuzzle::_updatePuzzels() {
         Win();
         return;
     }
-    if (over && mouse.leftPressed != 0) Click();
+    // A click where the pointer stands wins over the keys' cursor.
+    if (mouse.leftPressed == 0) takeOverFromCursor();
+    if (over && (mouse.leftPressed != 0 || keyPress)) Click();
 }
 
 bool TMiniPuzzle::allHome() const {
@@ -189,6 +196,7 @@ void TMiniPuzzle::draw() {
     for (const auto& row : puzzles)
         for (const MiniPuzelPtr& tile : row)
             if (tile) tile->draw(tile == picked, tile == over, frameImage);
+    _drawCursor();
     _drawGui();
     if (pair) pair->draw();
     UpdateDrawParticles();

@@ -86,6 +86,8 @@ class TMiniPuzzle : public TEkran {
     engine::ImagePtr frameImage;
     std::shared_ptr<TMPair> pair;
     MiniPuzelPtr over, picked;
+    // The keyboard's cursor: the cell the arrow keys stand on.
+    int cursorR = rows / 2, cursorC = columns / 2;
     // The closing popup's words.
     std::string txtGreat;
 
@@ -117,9 +119,16 @@ class TMiniPuzzle : public TEkran {
 
   private:
     bool setUp = false;
+    // Enter or Space was pressed on the cursor's cell this frame.
+    bool keyPress = false;
 
     void shuffle();
     void handleKeysAndButtons();
+    // The arrow keys move the cursor, Enter and Space press on its cell.
+    void _updateKeys();
+    // While the keys steer: the loose tile under the cursor, which stands in for the pointer.
+    void takeOverFromCursor();
+    void _drawCursor() const;
     // The puzzle's tip on the player's first puzzle, marked as shown and saved at once.
     void showTipOnce();
 };

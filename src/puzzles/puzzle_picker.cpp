@@ -44,6 +44,8 @@ void TPuzzlePicker::setup() {
     txtTitle = getTextLine(texts, 1);
     txtOpis = getTextLine(texts, 2);
     gui = loadGui(gameFile(gameFiles::pickerLayout));
+    // The picker steers its thumbnails and OK itself; Escape still presses OK.
+    gui->keys.steer = 0;
     makePicks();
     setUp = true;
 }
@@ -64,6 +66,7 @@ void TPuzzlePicker::makePicks() {
 
 void TPuzzlePicker::prepare() {
     slideIn();
+    keyChoice = 0;
     alpha = dAlpha = 1;
     fade = dFade = 0;
     if (!setUp) setup();
@@ -102,6 +105,7 @@ void TPuzzlePicker::goPlayPuzzle(const TPuzzlePick& pick) {
 void TPuzzlePicker::updateScreen() {
     TSlidingPanel::updateScreen();
     _updateOver();
+    _updateKeys();
 }
 
 void TPuzzlePicker::_updateOver() {
@@ -120,6 +124,7 @@ void TPuzzlePicker::draw() {
     picks.forEach([&](const std::shared_ptr<TPuzzlePick>& pick) { pick->draw(*this); });
     engine::setPlainDrawing();
     _drawGui();
+    _drawKeyChoice();
     _drawFade();
 }
 

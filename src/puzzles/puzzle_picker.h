@@ -1,11 +1,13 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/sliding_panel.h"
 #include "engine/font.h"
 #include "engine/image.h"
 #include "engine/list.h"
+#include "gui/key_spots.h"
 
 class TPuzzlePicker;
 
@@ -43,6 +45,8 @@ class TPuzzlePicker : public TSlidingPanel {
     int pickedN = 0;
     engine::ImagePtr shadow, over;
     engine::List<TPuzzlePick> picks;
+    // The keyboard's choice: a thumbnail by its place in picks, or, one past the last, OK.
+    size_t keyChoice = 0;
 
     // Loads the panel, its texts, thumbnails and layout; the picker does it on its first opening.
     void setup() override;
@@ -66,4 +70,13 @@ class TPuzzlePicker : public TSlidingPanel {
     void drawTexts() const;
     // Once the fade to black has covered the picker: the chosen puzzle, then the fade back.
     void playPickedWhenDark();
+    // Tab and the arrow keys move the choice round the thumbnails and OK, Enter or Space
+    // opens the chosen puzzle (or presses OK); only while the panel rests in full light.
+    void _updateKeys();
+    bool takesKeys() const;
+    void moveKeyChoice(int tabs, int dx, int dy);
+    void pressKeyChoice();
+    // The middles of the thumbnails, then of OK.
+    std::vector<KeySpot> keySpots() const;
+    void _drawKeyChoice() const;
 };

@@ -2,6 +2,8 @@
 
 #include "core/globals.h"
 #include "engine/image.h"
+#include "engine/input.h"
+#include "gui/gui_context.h"
 #include "puzzles/mini_puzzle.h"
 #include "puzzles/mini_win.h"
 #include "puzzles/puzzle_picker.h"
@@ -28,24 +30,49 @@ PairsPlayer::PairsPlayer(Harness& harness) : h_(harness) {
     h_.onFrame([this](long) { act(); });
 }
 
+std::pair<int, int> nextPairsCell() {
+    if (const MiniPuzelPtr& picked = miniPuzzle->picked) return {picked->corectR, picked->corectC};
+    for (const auto& row : miniPuzzle->puzzles)
+        for (const MiniPuzelPtr& tile : row)
+            if (tile->state == 0) return {tile->r, tile->c};
+    return {-1, -1};
+}
+
 void PairsPlayer::act() {
     if (!pairsPuzzlePlays() || h_.frame() < nextMove_) return;
     nextMove_ = h_.frame() + 3;
-    if (!miniPuzzle->picked) {
-        for (const auto& row : miniPuzzle->puzzles)
-            for (const MiniPuzelPtr& tile : row)
-                if (tile->state == 0) return click(tile->r, tile->c);
-        return;
-    }
-    const TMiniPuzel& picked = *miniPuzzle->picked;
-    ++swaps_;
-    click(picked.corectR, picked.corectC);
+    const auto [r, c] = nextPairsCell();
+    if (r < 0) return;
+    if (miniPuzzle->picked) ++swaps_;
+    click(r, c);
 }
 
 void PairsPlayer::click(int r, int c) const {
     h_.at(h_.frame() + 1)
         .click(TMiniPuzzle::gridLeft + TMiniPuzzle::tileSize * c + 47,
                TMiniPuzzle::gridTop + TMiniPuzzle::tileSize * r + 47);
+}
+
+PairsKeysPlayer::PairsKeysPlayer(Harness& harness) : h_(harness) {
+    h_.onFrame([this](long) { act(); });
+}
+
+void PairsKeysPlayer::act() {
+    if (!pairsPuzzlePlays() || h_.frame() < nextKey_) return;
+    const auto [r, c] = nextPairsCell();
+    if (r < 0) return;
+    if (!guiContext().keysInUse) return press(engine::KEY_DOWN);
+    if (miniPuzzle->cursorR != r) return press(miniPuzzle->cursorR < r ? engine::KEY_DOWN : engine::KEY_UP);
+    if (miniPuzzle->cursorC != c)
+        return press(miniPuzzle->cursorC < c ? engine::KEY_RIGHT : engine::KEY_LEFT);
+    if (miniPuzzle->picked) ++swaps_;
+    press(engine::KEY_ENTER);
+}
+
+void PairsKeysPlayer::press(int key) {
+    nextKey_ = h_.frame() + 2;
+    ++keys_;
+    h_.at(h_.frame() + 1).key(key);
 }
 
 } // namespace sqtest

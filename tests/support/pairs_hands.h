@@ -12,9 +12,12 @@ bool pairsPuzzlePlays();
 // The middle of thumbnail id on the resting picker; (-1, -1) when there is none.
 std::pair<double, double> thumbnailCentre(int id);
 
-// A player who brings the tiles home one by one: select the first loose tile, then the tile
-// standing in its home cell; the first lands at home and locks. One decision every few frames,
-// once the last swap has landed.
+// The cell a player who brings the tiles home one by one presses next: with nothing selected
+// the first loose tile, else the home cell of the selected tile, which it then swaps into.
+// (-1, -1) when no tile is loose.
+std::pair<int, int> nextPairsCell();
+
+// That player with the mouse: one click every few frames, once the last swap has landed.
 class PairsPlayer {
   public:
     explicit PairsPlayer(Harness& harness);
@@ -28,6 +31,25 @@ class PairsPlayer {
     Harness& h_;
     int swaps_ = 0;
     long nextMove_ = 0;
+};
+
+// That player with the keyboard only: the arrow keys walk the cursor to the cell, one key every
+// other frame, and Enter presses there.
+class PairsKeysPlayer {
+  public:
+    explicit PairsKeysPlayer(Harness& harness);
+
+    int swaps() const { return swaps_; }
+    int keys() const { return keys_; }
+
+  private:
+    void act();
+    void press(int key);
+
+    Harness& h_;
+    int swaps_ = 0;
+    int keys_ = 0;
+    long nextKey_ = 0;
 };
 
 } // namespace sqtest
