@@ -21,6 +21,7 @@
 #include "core/globals.h"
 #include "core/screen_code.h"
 #include "effects/particle.h"
+#include "engine/image.h"
 #include "engine/log.h"
 #include "match3/level.h"
 #include "match3/main_game.h"
@@ -48,6 +49,11 @@ double threadMs() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+}
+
+// The pictures decoded and held by the game, of the resident memory.
+double picturesMb() {
+    return static_cast<double>(engine::decodedPictureBytes()) / (1024.0 * 1024.0);
 }
 
 double residentMb() {
@@ -163,8 +169,9 @@ int main(int argc, char** argv) {
     engine::setLogCapture(nullptr);
     h.run([] { shell::startUp(); });
     makePlayer();
-    miniPuzzle->setup();
-    std::fprintf(stderr, "after start-up: %.0f MB resident\n\n", residentMb());
+    miniPuzzle->setupWaitingPictures();
+    std::fprintf(stderr, "after start-up: %.0f MB resident (pictures %.0f MB)\n\n", residentMb(),
+                 picturesMb());
     std::fprintf(stderr, "%-24s %10s %10s\n", "screen at rest", "median ms", "90 % ms");
     Visitor visitor(h);
     const std::vector<Screen> screens = everyScreen();
@@ -175,12 +182,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%-24s %10.2f %10.2f\n", screen.name, f.median, f.p90);
     }
     if (!only.empty()) return 0;
-    std::fprintf(stderr, "\nresident after every screen once: %.0f MB\n", residentMb());
+    std::fprintf(stderr, "\nresident after every screen once: %.0f MB (pictures %.0f MB)\n", residentMb(),
+                 picturesMb());
     for (int round = 2; round <= kRounds; ++round) {
         for (const Screen& screen : screens)
             visitor.visit(screen, kRoundFrames, 0);
         if (round == 2 || round == kRounds)
-            std::fprintf(stderr, "resident after round %d: %.0f MB\n", round, residentMb());
+            std::fprintf(stderr, "resident after round %d: %.0f MB (pictures %.0f MB)\n", round, residentMb(),
+                         picturesMb());
     }
     return 0;
 }

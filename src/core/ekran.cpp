@@ -6,6 +6,11 @@
 #include "engine/draw.h"
 #include "gui/gui.h"
 
+void TEkran::setupWaitingPictures() {
+    const engine::PictureGroup::Collecting collecting(pictures);
+    setup();
+}
+
 void TEkran::_drawFade() {
     engine::setColor(0, 0, 0);
     engine::setBlend(engine::BLEND_ALPHA);

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/picture_group.h"
+
 class TGui;
 
 // The base of every screen: a GUI layout, a whole-screen transparency and a black fade overlay
@@ -21,10 +23,20 @@ class TEkran {
     int _exit = 0;
     int showMe = 0;
 
+    // The pictures the screen draws: decoded when the screen is shown, the large ones released
+    // when it is left.
+    engine::PictureGroup pictures;
+
     virtual ~TEkran() = default;
 
     // Loads the screen's resources once, from the loading screen.
     virtual void setup() {}
+    // Runs setup so that the pictures it loads join the screen's pictures and wait to be
+    // decoded until the screen is first shown.
+    void setupWaitingPictures();
+    // Decodes the screen's pictures now, before its loop starts and its fade-in with it, and
+    // keeps them while the returned object lives; the screen's loop holds it.
+    [[nodiscard]] engine::PictureGroup::Shown showPictures() { return engine::PictureGroup::Shown(pictures); }
     virtual void _drawFade();
     virtual void _drawGui();
     virtual void draw() {}

@@ -7,6 +7,7 @@
 #include "engine/files.h"
 #include "engine/image_data.h"
 #include "engine/log.h"
+#include "engine/picture_group.h"
 #include "engine/video.h"
 
 namespace engine {
@@ -94,18 +95,81 @@ std::vector<Uint8> alphaOf(const SDL_Surface& argb) {
     return alpha;
 }
 
+// Bytes of every picture decoded and held now.
+size_t heldBytes = 0;
+
 } // namespace
 
-Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags)
-    : frames_(std::move(frames)), flags_(flags), pixels_(std::move(pixels)) {
+size_t decodedPictureBytes() {
+    return heldBytes;
+}
+
+Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags, std::string path)
+    : frames_(std::move(frames)), flags_(flags), path_(std::move(path)) {
     width_ = frames_.front().w;
     height_ = frames_.front().h;
-    stripWidth_ = pixels_->w;
+    stripWidth_ = pixels->w;
+    stripHeight_ = pixels->h;
+    takePixels(std::move(pixels));
+}
+
+Image::Image(std::string path, int stripWidth, int stripHeight, std::vector<SDL_Rect> frames, int flags)
+    : frames_(std::move(frames)), flags_(flags), path_(std::move(path)), stripWidth_(stripWidth),
+      stripHeight_(stripHeight) {
+    width_ = frames_.front().w;
+    height_ = frames_.front().h;
+}
+
+void Image::takePixels(SurfacePtr pixels) {
+    pixels_ = std::move(pixels);
+    heldBytes += decodedBytes();
     alpha_ = alphaOf(*pixels_);
+    visibleParts_.clear();
+    opaqueFrames_.clear();
     for (const SDL_Rect& cell : frames_) {
         visibleParts_.push_back(visiblePartOf(cell));
         opaqueFrames_.push_back(isOpaque(cell));
     }
+    state_ = Pixels::decoded;
+}
+
+void Image::decode() {
+    if (state_ != Pixels::waiting) return;
+    bool ownAlpha = false;
+    SurfacePtr argb = decodePicture(path_, ownAlpha);
+    if (argb && (argb->w != stripWidth_ || argb->h != stripHeight_)) {
+        debugLog("Cannot load image : " + path_ + " (its size changed)");
+        argb.reset();
+    }
+    if (!argb) {
+        // What cannot be read draws nothing and is not tried again every frame.
+        state_ = Pixels::unreadable;
+        visibleParts_.assign(frames_.size(), SDL_Rect{0, 0, 0, 0});
+        opaqueFrames_.assign(frames_.size(), false);
+        return;
+    }
+    if ((flags_ & IMG_MASKED) && !ownAlpha) applyMask(argb.get());
+    takePixels(std::move(argb));
+}
+
+void Image::release() {
+    if (path_.empty() || (flags_ & IMG_DYNAMIC) || state_ != Pixels::decoded) return;
+    dropTexture();
+    pixels_.reset();
+    alpha_ = {};
+    patches_.clear();
+    state_ = Pixels::waiting;
+    heldBytes -= decodedBytes();
+}
+
+size_t Image::decodedBytes() const {
+    return static_cast<size_t>(stripWidth_) * stripHeight_ * 4;
+}
+
+void Image::dropTexture() {
+    if (texture_ && textureGeneration_ == video::generation() && video::renderer())
+        SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
 }
 
 SDL_Rect Image::visiblePartOf(const SDL_Rect& cell) const {
@@ -133,8 +197,8 @@ bool Image::isOpaque(const SDL_Rect& cell) const {
 }
 
 Image::~Image() {
-    if (texture_ && textureGeneration_ == video::generation() && video::renderer())
-        SDL_DestroyTexture(texture_);
+    dropTexture();
+    if (state_ == Pixels::decoded) heldBytes -= decodedBytes();
 }
 
 const SDL_Rect& Image::frame(int index) const {
@@ -145,7 +209,11 @@ SDL_Texture* Image::texture() {
     if (texture_ && textureGeneration_ == video::generation()) return texture_;
     texture_ = nullptr;
     SDL_Renderer* renderer = video::renderer();
-    if (!renderer || !pixels_) return nullptr;
+    if (!renderer) return nullptr;
+    // A picture whose texture went with an older renderer is decoded from its file again.
+    if (!pixels_ && state_ == Pixels::decoded) release();
+    decode();
+    if (!pixels_) return nullptr;
     texture_ = SDL_CreateTextureFromSurface(renderer, pixels_.get());
     if (!texture_) return nullptr;
     textureGeneration_ = video::generation();
@@ -155,16 +223,26 @@ SDL_Texture* Image::texture() {
     return texture_;
 }
 
-const SDL_Rect& Image::visiblePart(int index) const {
+const SDL_Surface* Image::pixels() {
+    decode();
+    return pixels_.get();
+}
+
+const SDL_Rect& Image::visiblePart(int index) {
+    decode();
     return index >= 0 && index < frameCount() ? visibleParts_[index] : visibleParts_.front();
 }
 
-bool Image::opaque(int index) const {
+bool Image::opaque(int index) {
+    decode();
     return index >= 0 && index < frameCount() ? opaqueFrames_[index] : opaqueFrames_.front();
 }
 
 const std::vector<Patch>& Image::patches(int index) {
     if (index < 0 || index >= frameCount()) index = 0;
+    decode();
+    static const std::vector<Patch> nothing;
+    if (state_ != Pixels::decoded) return nothing;
     if (patches_.empty()) patches_.resize(frames_.size());
     if (patches_[index].empty()) patches_[index] = cutPatches(frames_[index]);
     return patches_[index];
@@ -210,9 +288,11 @@ std::vector<Patch> Image::cutPatches(const SDL_Rect& cell) const {
     return patches;
 }
 
-Uint8 Image::alphaAt(int index, int x, int y) const {
+Uint8 Image::alphaAt(int index, int x, int y) {
     const SDL_Rect& cell = frame(index);
     if (x < 0 || y < 0 || x >= cell.w || y >= cell.h) return 0;
+    decode();
+    if (state_ != Pixels::decoded) return 0;
     if (alpha_.empty()) return 255;
     return alpha_[static_cast<size_t>(cell.y + y) * stripWidth_ + cell.x + x];
 }
@@ -224,13 +304,13 @@ Uint32 Image::pixelAt(int x, int y) const {
 }
 
 ImagePtr makeImage(SurfacePtr argb, bool ownAlpha, int cellWidth, int cellHeight, int firstCell,
-                   int cellCount, int flags) {
+                   int cellCount, int flags, const std::string& path) {
     if (!argb) return nullptr;
     flags = effectiveFlags(flags);
     if ((flags & IMG_MASKED) && !ownAlpha) applyMask(argb.get());
     std::vector<SDL_Rect> frames = cutCells(argb->w, argb->h, cellWidth, cellHeight, firstCell, cellCount);
     if (frames.empty()) return nullptr;
-    return std::make_shared<Image>(std::move(argb), std::move(frames), flags);
+    return std::make_shared<Image>(std::move(argb), std::move(frames), flags, path);
 }
 
 SurfacePtr decodePicture(const std::string& path, bool& ownAlpha) {
@@ -266,22 +346,69 @@ SurfacePtr decodePicture(const std::string& path, bool& ownAlpha) {
     return argb;
 }
 
-ImagePtr loadImage(const std::string& path, int flags) {
+namespace {
+
+// The cells to cut from a picture; a whole picture is one cell of its own size.
+struct Cells {
+    bool whole = true;
+    int width = 0, height = 0, first = 0, count = 1;
+
+    std::vector<SDL_Rect> cut(int stripWidth, int stripHeight) const {
+        if (whole) return {{0, 0, stripWidth, stripHeight}};
+        return cutCells(stripWidth, stripHeight, width, height, first, count);
+    }
+};
+
+// Layouts name pictures relative to their own folder, which is current only while they load.
+std::string fileToDecodeAgain(const std::string& path) {
+    return absolutePath(resolvePath(path));
+}
+
+// A picture loaded while a group collects: its file is read only for its size, and its pixels
+// wait until the group is shown. Without a readable size it is decoded at once.
+ImagePtr waitingImage(const std::string& path, const Cells& cells, int flags) {
+    bool found = false;
+    const std::string bytes = loadBytes(path, &found);
+    long width = 0, height = 0;
+    if (!found || !declaredSize(bytes, width, height) || !sizeAcceptable(bytes) || width <= 0 || height <= 0)
+        return nullptr;
+    std::vector<SDL_Rect> frames = cells.cut(static_cast<int>(width), static_cast<int>(height));
+    if (frames.empty()) return nullptr;
+    return std::make_shared<Image>(fileToDecodeAgain(path), static_cast<int>(width), static_cast<int>(height),
+                                   std::move(frames), effectiveFlags(flags));
+}
+
+ImagePtr decodedImage(const std::string& path, const Cells& cells, int flags) {
     bool ownAlpha = false;
     SurfacePtr argb = decodePicture(path, ownAlpha);
     if (!argb) return nullptr;
-    int w = argb->w, h = argb->h;
-    return makeImage(std::move(argb), ownAlpha, w, h, 0, 1, flags);
+    const int width = argb->w, height = argb->h;
+    const std::string file = fileToDecodeAgain(path);
+    if (cells.whole) return makeImage(std::move(argb), ownAlpha, width, height, 0, 1, flags, file);
+    ImagePtr image = makeImage(std::move(argb), ownAlpha, cells.width, cells.height, cells.first, cells.count,
+                               flags, file);
+    if (!image) debugLog("Cannot cut animation cells of : " + path);
+    return image;
+}
+
+ImagePtr loadCells(const std::string& path, const Cells& cells, int flags) {
+    PictureGroup* group = PictureGroup::collecting();
+    if (!group) return decodedImage(path, cells, flags);
+    ImagePtr image = waitingImage(path, cells, flags);
+    if (!image) image = decodedImage(path, cells, flags);
+    group->add(image);
+    return image;
+}
+
+} // namespace
+
+ImagePtr loadImage(const std::string& path, int flags) {
+    return loadCells(path, Cells{}, flags);
 }
 
 ImagePtr loadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
                        int flags) {
-    bool ownAlpha = false;
-    SurfacePtr argb = decodePicture(path, ownAlpha);
-    if (!argb) return nullptr;
-    ImagePtr image = makeImage(std::move(argb), ownAlpha, cellWidth, cellHeight, firstCell, cellCount, flags);
-    if (!image) debugLog("Cannot cut animation cells of : " + path);
-    return image;
+    return loadCells(path, Cells{false, cellWidth, cellHeight, firstCell, cellCount}, flags);
 }
 
 int imageWidth(const ImagePtr& image) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ void setImageHandle(const ImagePtr& image, double x, double y);
 void midHandleImage(const ImagePtr& image);
 double imageHandleX(const ImagePtr& image);
 double imageHandleY(const ImagePtr& image);
+
+// Bytes of every picture decoded and held now (four a pixel), wherever its pixels lie.
+size_t decodedPictureBytes();
 
 // Alpha (0 to 255) of a pixel of frame 0; 0 outside the picture and for null.
 int imageAlpha(const ImagePtr& image, int x, int y);

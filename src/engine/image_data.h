@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/image.h"
@@ -16,10 +17,16 @@ struct Patch {
     bool opaque;
 };
 
+// A picture loaded from a file may wait to be decoded until it is first needed, and may give
+// its decoded pixels back while nobody shows it: it then decodes its file again on the next use.
+// Its size, frames and handle stay meanwhile, so layouts can be measured without its pixels.
 class Image {
   public:
-    // pixels: 32-bit ARGB of the whole strip; frames are cells of it.
-    Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags);
+    // pixels: 32-bit ARGB of the whole strip; frames are cells of it. With the path of the file
+    // they were decoded from they may be released and decoded again; without, they are kept.
+    Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags, std::string path = {});
+    // A picture of that file and strip size whose pixels are decoded on first use.
+    Image(std::string path, int stripWidth, int stripHeight, std::vector<SDL_Rect> frames, int flags);
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -33,29 +40,44 @@ class Image {
     double handleX = 0.0;
     double handleY = 0.0;
 
+    // Decodes the file now if the pixels wait for it (one log line if it cannot be read; the
+    // picture then draws nothing).
+    void decode();
+    // Gives the decoded pixels, the alpha and the texture back; only a picture that can decode
+    // its file again does so.
+    void release();
+    // Bytes the decoded picture takes (four a pixel of the whole strip).
+    size_t decodedBytes() const;
+    // Screens showing the picture now: it is released only when none is left.
+    int uses = 0;
+
     // The texture for the current renderer, made on first use; nullptr without a display.
     SDL_Texture* texture();
     // The 32-bit ARGB pixels while kept: for dynamic images, under the software renderer (which
     // draws from them) and until a texture exists.
-    const SDL_Surface* pixels() const { return pixels_.get(); }
+    const SDL_Surface* pixels();
     // The smallest part of a frame that holds every pixel not fully transparent (empty when the
     // frame is wholly transparent): blended draws need not visit the rest.
-    const SDL_Rect& visiblePart(int index) const;
+    const SDL_Rect& visiblePart(int index);
     // True when every pixel of the frame is opaque: drawn at full alpha it needs no blending.
-    bool opaque(int index) const;
+    bool opaque(int index);
     // The frame cut into patches that leave out its wholly transparent parts, each either
     // opaque or not: a large picture that is mostly empty (a frame round the screen) or mostly
     // opaque is drawn by blending only what needs it. Made on first use.
     const std::vector<Patch>& patches(int index);
     // Alpha of pixel (x, y) of a frame; 0 outside it.
-    Uint8 alphaAt(int frame, int x, int y) const;
+    Uint8 alphaAt(int frame, int x, int y);
     // ARGB of a pixel of frame 0 when the pixels are kept (dynamic images), else 0.
     Uint32 pixelAt(int x, int y) const;
 
   private:
+    enum class Pixels { waiting, decoded, unreadable };
+
+    void takePixels(SurfacePtr pixels);
     SDL_Rect visiblePartOf(const SDL_Rect& cell) const;
     bool isOpaque(const SDL_Rect& cell) const;
     std::vector<Patch> cutPatches(const SDL_Rect& cell) const;
+    void dropTexture();
 
     std::vector<SDL_Rect> frames_;
     std::vector<SDL_Rect> visibleParts_;
@@ -64,16 +86,20 @@ class Image {
     int width_ = 0;
     int height_ = 0;
     int flags_ = 0;
+    std::string path_; // the file to decode again; empty for pixels made in memory
+    Pixels state_ = Pixels::waiting;
     SurfacePtr pixels_;        // kept for dynamic images, and until the texture exists
     std::vector<Uint8> alpha_; // alpha of every pixel of the strip, for collisions; empty: all opaque
     int stripWidth_ = 0;
+    int stripHeight_ = 0;
     SDL_Texture* texture_ = nullptr;
     unsigned textureGeneration_ = 0;
 };
 
 // Makes an image of a surface: applies the mask rule, cuts cells and keeps what the flags ask.
+// path: the file the pixels were decoded from, if any.
 ImagePtr makeImage(SurfacePtr argb, bool ownAlpha, int cellWidth, int cellHeight, int firstCell,
-                   int cellCount, int flags);
+                   int cellCount, int flags, const std::string& path = {});
 
 // Decodes a PNG or JPEG file into a 32-bit ARGB surface; ownAlpha tells whether it had alpha.
 SurfacePtr decodePicture(const std::string& path, bool& ownAlpha);

@@ -6,6 +6,7 @@
 #include "engine/draw.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/picture_group.h"
 #include "engine/text.h"
 
 namespace {
@@ -91,7 +92,11 @@ ImgPtr loadStandAlone(const std::string& path, int flags) {
 std::shared_ptr<TImgTexture> cachedAtlas(const std::string& path, int flags) {
     std::string key = engine::upper(path);
     for (const auto& atlas : textureCache().members())
-        if (atlas->url == key) return atlas;
+        if (atlas->url == key) {
+            // A screen whose layout shares an atlas with another needs its picture as well.
+            if (engine::PictureGroup* group = engine::PictureGroup::collecting()) group->add(atlas->img);
+            return atlas;
+        }
     auto atlas = std::make_shared<TImgTexture>();
     atlas->loadTex(path, flags);
     textureCache().append(atlas);

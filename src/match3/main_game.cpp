@@ -129,6 +129,7 @@ int TMainGame::mainLoop() {
         engine::debugLog("No cell on the board: the level is not played, back to the menu");
         return SCREEN_MAIN_MENU;
     }
+    const auto shown = showPictures();
     prepare();
     while (!fadedOut()) {
         frameStep();

@@ -27,6 +27,8 @@ int TMainGame::levelNumber() const {
 void TMainGame::_prepareBackGround() {
     background =
         engine::loadImage(gameFile(backUrls[static_cast<size_t>(backgroundNumber(levelNumber()) - 1)]));
+    // Given back with the screen's other large pictures when the level is left.
+    pictures.add(background);
 }
 
 void TMainGame::_drawBack() {

@@ -111,6 +111,7 @@ void TArtPuzzle::placeUnseen(TPuzel& piece) {
 }
 
 int TArtPuzzle::mainloop() {
+    const auto shown = showPictures();
     prepare();
     do {
         frameStep();

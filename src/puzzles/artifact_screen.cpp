@@ -34,6 +34,7 @@ void TArtifactScreen::prepare(TEkran* behind, int id) {
 }
 
 int TArtifactScreen::mainloop(TEkran& behind, int id) {
+    const auto shown = showPictures();
     prepare(&behind, id);
     do {
         frameStep();

@@ -68,6 +68,7 @@ void TGiveArtefact::prepare(TEkran& behind, const ArtifactPtr& shard) {
 }
 
 int TGiveArtefact::mainloop(TEkran& behind, const ArtifactPtr& shard) {
+    const auto shown = showPictures();
     prepare(behind, shard);
     do {
         frameStep();

@@ -50,6 +50,9 @@ bool TMiniPuzzle::LoadPuzzles(int n) {
     }
     wholeImage = engine::loadImage(path);
     engine::midHandleImage(wholeImage);
+    // The picture is given back when the puzzle is left; the next puzzle loads its own.
+    pictures.add(image);
+    pictures.add(wholeImage);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             auto tile = std::make_shared<TMiniPuzel>();
@@ -93,13 +96,14 @@ void TMiniPuzzle::prepare() {
     over = picked = nullptr;
     cursorR = rows / 2;
     cursorC = columns / 2;
-    if (!setUp) setup();
+    if (!setUp) setupWaitingPictures();
     if (sound && currentProfile) sound->playLevelMusic(currentProfile->musicN);
     _prepareDelta();
 }
 
 bool TMiniPuzzle::mainLoop(int n) {
     if (!LoadPuzzles(n)) return false;
+    const auto shown = showPictures();
     prepare();
     do {
         frameStep();

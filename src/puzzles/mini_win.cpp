@@ -34,13 +34,14 @@ void TMiniWin::prepare() {
     alpha = 0;
     dAlpha = 1;
     aSpeed = popupSpeed;
-    if (!setUp) setup();
+    if (!setUp) setupWaitingPictures();
     if (sound) sound->playMyMusic("win");
 }
 
 int TMiniWin::mainloop(TEkran& puzzle, const engine::ImagePtr& wholePicture) {
     ekran = &puzzle;
     picture = wholePicture;
+    const auto shown = showPictures();
     prepare();
     do {
         frameStep();

@@ -69,12 +69,13 @@ void TPuzzlePicker::prepare() {
     keyChoice = 0;
     alpha = dAlpha = 1;
     fade = dFade = 0;
-    if (!setUp) setup();
+    if (!setUp) setupWaitingPictures();
     _prepareDelta();
 }
 
 int TPuzzlePicker::mainloop(TEkran& screen) {
     ekran = &screen;
+    const auto shown = showPictures();
     prepare();
     do {
         frameStep();

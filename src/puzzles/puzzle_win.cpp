@@ -38,6 +38,7 @@ void TPuzzleWin::prepare() {
 int TPuzzleWin::mainloop(TArtPuzzle& jigsaw) {
     puzzle = &jigsaw;
     ekran = &jigsaw;
+    const auto shown = showPictures();
     prepare();
     do {
         frameStep();

@@ -38,6 +38,7 @@ void TContinueQuest::prepare() {
 int TContinueQuest::mainloop(TMainMenu& opener) {
     menu = &opener;
     ekran = &opener;
+    const auto shown = showPictures();
     prepare();
     do {
         frameStep();

@@ -17,6 +17,7 @@ void TCredits::setup() {
 }
 
 int TCredits::mainloop() {
+    const auto shown = showPictures();
     fade = 1;
     dFade = 0;
     _prepareDelta();

@@ -72,6 +72,7 @@ void TEnterText::prepare(TEkran& screen, const std::string& initial, int cancel)
 }
 
 std::string TEnterText::mainloop(TEkran& screen, const std::string& initial, const std::string&, int cancel) {
+    const auto shown = showPictures();
     prepare(screen, initial, cancel);
     do {
         frameStep();

@@ -82,6 +82,7 @@ void TLevelSummary::_prepareInfo() {
 }
 
 int TLevelSummary::mainloop(TMainGame& screen) {
+    const auto shown = showPictures();
     prepare(screen);
     do {
         frameStep();

@@ -87,6 +87,7 @@ void TMainMenu::CheckPuzzlesUnlock() {
 }
 
 int TMainMenu::mainLoop() {
+    const auto shown = showPictures();
     prepare();
     do {
         frameStep();

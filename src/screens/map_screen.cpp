@@ -184,6 +184,7 @@ void TMapScreen::_prepareLocation() {
 
 int TMapScreen::mainloop() {
     if (!currentProfile) return SCREEN_MAIN_MENU;
+    const auto shown = showPictures();
     prepare();
     do {
         frameStep();

@@ -251,6 +251,7 @@ bool TOptions::finished() const {
 int TOptions::mainloop(TEkran& caller, Opener openedOver) {
     ekran = &caller;
     opener = openedOver;
+    const auto shown = showPictures();
     prepare();
     do {
         frameStep();

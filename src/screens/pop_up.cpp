@@ -66,6 +66,7 @@ void TPopUp::prepare(int cancel) {
 }
 
 int TPopUp::mainloop(int cancel) {
+    const auto shown = showPictures();
     prepare(cancel);
     do {
         frameStep();

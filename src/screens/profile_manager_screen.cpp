@@ -45,6 +45,7 @@ void TProfileManager::prepare() {
 
 void TProfileManager::mainloop(TEkran& screen) {
     ekran = &screen;
+    const auto shown = showPictures();
     prepare();
     do {
         frameStep();

@@ -32,6 +32,7 @@ void TShowLevels::prepare(int level) {
 int TShowLevels::mainloop(TMapScreen& behind, int level) {
     map = &behind;
     ekran = &behind;
+    const auto shown = showPictures();
     prepare(level);
     do {
         frameStep();

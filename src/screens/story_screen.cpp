@@ -87,7 +87,7 @@ void TStoryScreen::LoadStory(int n) {
     const TTxtFile texts = loadTextFile(gameFile(gameFiles::storyTexts));
     story = std::make_shared<TStory>();
     story->atEnd = endCode(file->getString("story::atEnd"));
-    PictureSet pictures("Story " + std::to_string(n));
+    PictureSet pagePictures("Story " + std::to_string(n));
     const int pages = readCount(*file, "story::i", maxPages);
     for (int k = 1; k <= pages; ++k) {
         // A count larger than the pages written (a damaged file) stops at the last page there is.
@@ -95,7 +95,9 @@ void TStoryScreen::LoadStory(int n) {
             engine::debugLog("Story " + std::to_string(n) + " has no page " + std::to_string(k));
             break;
         }
-        story->parts.append(loadPart(*file, k, texts, pictures));
+        story->parts.append(loadPart(*file, k, texts, pagePictures));
+        // The page's picture is given back when the story is left.
+        pictures.add(story->parts.members().back()->img);
     }
     keepQuestGoing();
 }
@@ -153,6 +155,7 @@ void TStoryScreen::prepare() {
 int TStoryScreen::mainLoop() {
     // A story without pages (its file missing) has nothing to show either.
     if (noStory || story->parts.empty()) return story->atEnd;
+    const auto shown = showPictures();
     prepare();
     do {
         frameStep();

@@ -60,6 +60,7 @@ int TTutorial::mainloop(TEkran& screen, int tip, int browse) {
         engine::debugLog("There is no tip " + std::to_string(tip) + ": the tutorial stays closed");
         return 0;
     }
+    const auto shown = showPictures();
     prepare(screen, tip, browse);
     do {
         frameStep();

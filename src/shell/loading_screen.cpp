@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/draw.h"
+#include "engine/picture_group.h"
 #include "match3/chip.h"
 #include "match3/main_game.h"
 #include "match3/tile.h"
@@ -77,39 +78,55 @@ void TLoadingScreen::draw() {
     p += 1;
 }
 
+namespace {
+
+// A screen's set-up, whose pictures wait to be decoded until the screen is first shown.
+void setUpScreen(TEkran& screen) {
+    screen.setupWaitingPictures();
+}
+
+// Pictures of the board (chips, cells, captions) belong with the game screen.
+void loadBoardPictures(void (*load)()) {
+    const engine::PictureGroup::Collecting collecting(mainGame->pictures);
+    load();
+}
+
+} // namespace
+
 std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
     // A step without an action loads nothing (the chip frames are drawn without pictures of
     // their own); it still takes its frame, so the bar always has its 29 frames. The shards'
-    // catalogue comes before the profiles, which look their shards up in it.
+    // catalogue comes before the profiles, which look their shards up in it. The screens' pictures
+    // are only looked at for their sizes here: each screen decodes its own when it is first shown.
     return {
-        {"main menu", [] { mainMenu->setup(); }},
-        {"chip images", LoadChips},
-        {"tile images", loadTileImages},
+        {"main menu", [] { setUpScreen(*mainMenu); }},
+        {"chip images", [] { loadBoardPictures(LoadChips); }},
+        {"tile images", [] { loadBoardPictures(loadTileImages); }},
         {"sounds", [] { sound->setup(); }},
         {"chip frames", nullptr},
-        {"game screen", [] { mainGame->setup(); }},
-        {"options", [] { options->setup(); }},
+        {"game screen", [] { setUpScreen(*mainGame); }},
+        {"options", [] { setUpScreen(*options); }},
         {"artifact catalogue", TArtifact::Setup},
         {"profiles", [] { profileManager->loadProfiles(); }},
-        {"profile manager", [] { profileManager->setup(); }},
+        {"profile manager", [] { setUpScreen(*profileManager); }},
         {"music", [] { sound->_setupExactMusic(1); }},
-        {"text entry", [] { enterText->setup(); }},
-        {"pop-up", [] { popUp->setup(); }},
-        {"story screen", [] { storyScreen->setup(); }},
+        {"text entry", [] { setUpScreen(*enterText); }},
+        {"pop-up", [] { setUpScreen(*popUp); }},
+        {"story screen", [] { setUpScreen(*storyScreen); }},
         {"music", [] { sound->_setupExactMusic(1); }},
-        {"map screen", [] { mapScreen->setup(); }},
-        {"level summary", [] { levelSummary->setup(); }},
-        {"captions", LoadCaptionImages},
+        {"map screen", [] { setUpScreen(*mapScreen); }},
+        {"level summary", [] { setUpScreen(*levelSummary); }},
+        {"captions", [] { loadBoardPictures(LoadCaptionImages); }},
         {"music", [] { sound->_setupExactMusic(1); }},
-        {"continue dialog", [] { continueQuest->setup(); }},
-        {"artifact screen", [] { artifactScreen->setup(); }},
+        {"continue dialog", [] { setUpScreen(*continueQuest); }},
+        {"artifact screen", [] { setUpScreen(*artifactScreen); }},
         {"particles", TParticle::setup},
         {"music", [] { sound->_setupExactMusic(1); }},
-        {"credits", [] { credits->setup(); }},
-        {"tutorial", [] { tutorial->setup(); }},
-        {"level browser", [] { showLevels->setup(); }},
-        {"artifact award", [] { giveArtefact->setup(); }},
-        {"jigsaw", [] { artPuzzle->setup(); }},
+        {"credits", [] { setUpScreen(*credits); }},
+        {"tutorial", [] { setUpScreen(*tutorial); }},
+        {"level browser", [] { setUpScreen(*showLevels); }},
+        {"artifact award", [] { setUpScreen(*giveArtefact); }},
+        {"jigsaw", [] { setUpScreen(*artPuzzle); }},
     };
 }
 

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/draw.h"
+#include "engine/files.h"
+#include "engine/image.h"
+#include "engine/picture_group.h"
+#include "support/harness.h"
+#include "support/pictures.h"
+
+namespace {
+
+using sqtest::Rgb;
+
+// Large enough to be given back when no shown group uses it (600 x 600 x 4 bytes).
+constexpr int kLargeSide = 600;
+constexpr size_t kLargeBytes = size_t{kLargeSide} * kLargeSide * 4;
+
+// Red on the left, blue on the right, a green stripe across the middle.
+unsigned int pattern(int x, int y) {
+    if (y >= 290 && y < 310) return 0xff00ff00u;
+    return x < kLargeSide / 2 ? 0xffff0000u : 0xff0000ffu;
+}
+
+struct PictureGroupTest : ::testing::Test {
+    sqtest::Harness h{sqtest::Harness::Options{.openAudio = false}};
+    size_t logLines() const { return std::count(h.log().begin(), h.log().end(), '\n'); }
+
+    std::string bytesOf(const std::string& path) const {
+        std::ifstream in(h.workDir() + "/" + path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // The three pixels that tell the pattern apart, drawn at the top left.
+    std::vector<Rgb> drawn(const engine::ImagePtr& image) {
+        h.runFrames(1, [&] { engine::drawImage(image, 0, 0); });
+        return {h.pixel(10, 10), h.pixel(590, 10), h.pixel(300, 300)};
+    }
+};
+
+const std::vector<Rgb> kPattern = {{255, 0, 0}, {0, 0, 255}, {0, 255, 0}};
+
+TEST_F(PictureGroupTest, APictureCollectedWaitsUntilShownAndDrawsTheSameAfterItWasGivenBack) {
+    sqtest::writePng("large.png", kLargeSide, kLargeSide, pattern, false);
+    engine::PictureGroup group;
+    const size_t before = engine::decodedPictureBytes();
+    engine::ImagePtr image;
+    {
+        const engine::PictureGroup::Collecting collecting(group);
+        image = engine::loadImage("large.png");
+    }
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(engine::imageWidth(image), kLargeSide); // measured without decoding
+    EXPECT_EQ(engine::decodedPictureBytes(), before);
+    {
+        const engine::PictureGroup::Shown shown(group);
+        EXPECT_EQ(engine::decodedPictureBytes(), before + kLargeBytes);
+        EXPECT_EQ(drawn(image), kPattern);
+    }
+    EXPECT_EQ(engine::decodedPictureBytes(), before); // given back with the group
+    EXPECT_EQ(drawn(image), kPattern);                // decoded again when drawn
+    const engine::PictureGroup::Shown again(group);
+    EXPECT_EQ(drawn(image), kPattern);
+    EXPECT_EQ(engine::decodedPictureBytes(), before + kLargeBytes); // held once, not twice
+}
+
+TEST_F(PictureGroupTest, SmallPicturesStayAndAPictureSharedWithAShownGroupStays) {
+    sqtest::writePng(
+        "small.png", 16, 16, [](int, int) { return 0xff102030u; }, false);
+    sqtest::writePng("large.png", kLargeSide, kLargeSide, pattern, false);
+    engine::PictureGroup menu, panel;
+    engine::ImagePtr small, large;
+    {
+        const engine::PictureGroup::Collecting collecting(panel);
+        small = engine::loadImage("small.png");
+        large = engine::loadImage("large.png");
+    }
+    menu.add(large);
+    const size_t before = engine::decodedPictureBytes();
+    const engine::PictureGroup::Shown menuShown(menu);
+    { const engine::PictureGroup::Shown panelShown(panel); }
+    // The panel is gone; the menu under it still draws the large picture, the small one stays.
+    EXPECT_EQ(engine::decodedPictureBytes(), before + kLargeBytes + 16 * 16 * 4);
+    EXPECT_EQ(drawn(large), kPattern);
+}
+
+TEST_F(PictureGroupTest, APictureDamagedBehindItsHeaderLogsOneLineWhenShownAndDrawsNothing) {
+    sqtest::writePng("large.png", kLargeSide, kLargeSide, pattern, false);
+    const std::string whole = bytesOf("large.png");
+    h.writeFile("cut.png", whole.substr(0, whole.size() / 2));
+    engine::PictureGroup group;
+    engine::ImagePtr cut, missing;
+    const size_t linesBefore = logLines();
+    {
+        const engine::PictureGroup::Collecting collecting(group);
+        cut = engine::loadImage("cut.png");
+        missing = engine::loadImage("missing.png");
+    }
+    EXPECT_EQ(missing, nullptr); // a missing file is known at once
+    EXPECT_EQ(logLines(), linesBefore + 1);
+    ASSERT_NE(cut, nullptr); // its header is whole: it waits like any other
+    EXPECT_EQ(engine::imageWidth(cut), kLargeSide);
+    {
+        const engine::PictureGroup::Shown shown(group);
+        EXPECT_EQ(logLines(), linesBefore + 2);
+        EXPECT_TRUE(h.logContains("cut.png ("));
+        engine::setClearColor(0, 0, 200);
+        EXPECT_EQ(drawn(cut), std::vector<Rgb>(3, Rgb{0, 0, 200}));
+        EXPECT_EQ(engine::imageAlpha(cut, 10, 10), 0);
+    }
+    const engine::PictureGroup::Shown again(group);
+    drawn(cut);
+    EXPECT_EQ(logLines(), linesBefore + 2); // not tried again on every frame
+}
+
+TEST_F(PictureGroupTest, APictureNamedRelativeToAnotherFolderIsFoundWhenShown) {
+    h.writeFile("layout/readme.txt", "");
+    sqtest::writePng(
+        "button.png", 8, 8, [](int, int) { return 0xff00ff00u; }, false);
+    engine::PictureGroup group;
+    engine::ImagePtr button;
+    ASSERT_TRUE(engine::changeDir("layout"));
+    {
+        const engine::PictureGroup::Collecting collecting(group);
+        button = engine::loadImage("../button.png");
+    }
+    ASSERT_TRUE(engine::changeDir(".."));
+    const engine::PictureGroup::Shown shown(group);
+    h.runFrames(1, [&] { engine::drawImage(button, 0, 0); });
+    EXPECT_EQ(h.pixel(4, 4), Rgb(0, 255, 0));
+    EXPECT_FALSE(h.logContains("Cannot")) << h.log();
+}
+
+TEST_F(PictureGroupTest, AnAnimationStripWaitsWithItsCells) {
+    sqtest::writePng(
+        "strip.png", 8, 4, [](int x, int) { return x < 4 ? 0xffff0000u : 0xff00ff00u; }, false);
+    engine::PictureGroup group;
+    engine::ImagePtr strip, tooFewCells;
+    {
+        const engine::PictureGroup::Collecting collecting(group);
+        strip = engine::loadAnimImage("strip.png", 4, 4, 0, 2);
+        tooFewCells = engine::loadAnimImage("strip.png", 16, 16, 0, 1);
+    }
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(tooFewCells, nullptr);
+    EXPECT_EQ(engine::imageFrames(strip), 2);
+    EXPECT_EQ(engine::imageWidth(strip), 4);
+    h.runFrames(1, [&] { engine::drawImage(strip, 0, 0, 1); });
+    EXPECT_EQ(h.pixel(1, 1), Rgb(0, 255, 0));
+}
+
+} // namespace
