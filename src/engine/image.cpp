@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+long nextImageSerial = 1;
+
 int effectiveFlags(int flags) {
     return flags == IMG_DEFAULT ? IMG_MASKED | IMG_FILTERED : flags;
 }
@@ -97,7 +99,7 @@ std::vector<Uint8> alphaOf(const SDL_Surface& argb) {
 } // namespace
 
 Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags)
-    : frames_(std::move(frames)), flags_(flags), pixels_(std::move(pixels)) {
+    : frames_(std::move(frames)), serial_(nextImageSerial++), flags_(flags), pixels_(std::move(pixels)) {
     width_ = frames_.front().w;
     height_ = frames_.front().h;
     stripWidth_ = pixels_->w;
