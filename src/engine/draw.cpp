@@ -122,7 +122,10 @@ bool drawPatched(Image& image, int frame, const SDL_Rect& src, double x, double 
 void drawImageQuad(const ImagePtr& picture, int frame, const SDL_Rect& src, const SDL_Rect& visible, double x,
                    double y, double x0, double y0, double w, double h) {
     noteDraw(DrawCall::image, picture->serial(), src.x, src.y, src.w, src.h, x, y, x0, y0, w, h);
-    if (keptForLater([=] { drawImageQuad(picture, frame, src, visible, x, y, x0, y0, w, h); })) return;
+    if (holdingDraws()) {
+        holdForLater([=] { drawImageQuad(picture, frame, src, visible, x, y, x0, y0, w, h); });
+        return;
+    }
     Image& image = *picture;
     // SDL's own blits are faster for plain unscaled copies and alpha blending; the engine's
     // pass wins as soon as the image is rotated, scaled, lit, tinted or translucent, where SDL
@@ -356,7 +359,10 @@ void drawRect(double x, double y, double w, double h, bool filled) {
     SDL_Renderer* renderer = video::renderer();
     if (!renderer) return;
     noteDraw(DrawCall::rect, x, y, w, h, filled);
-    if (keptForLater([=] { drawRect(x, y, w, h, filled); })) return;
+    if (holdingDraws()) {
+        holdForLater([=] { drawRect(x, y, w, h, filled); });
+        return;
+    }
     SDL_FPoint corners[4] = {transformed(x, y, 0, 0), transformed(x, y, w, 0), transformed(x, y, w, h),
                              transformed(x, y, 0, h)};
     if (filled && drawState().rotation == 0.0 && whole(corners[0].x) && whole(corners[0].y) &&
@@ -382,7 +388,10 @@ void drawLine(double x1, double y1, double x2, double y2) {
     SDL_Renderer* renderer = video::renderer();
     if (!renderer) return;
     noteDraw(DrawCall::line, x1, y1, x2, y2);
-    if (keptForLater([=] { drawLine(x1, y1, x2, y2); })) return;
+    if (holdingDraws()) {
+        holdForLater([=] { drawLine(x1, y1, x2, y2); });
+        return;
+    }
     SDL_FPoint a = transformed(x1, y1, 0, 0);
     SDL_FPoint b = transformed(x1, y1, x2 - x1, y2 - y1);
     useDrawColour(renderer);
@@ -393,7 +402,10 @@ void drawText(const std::string& text, double x, double y) {
     Font* font = activeFont();
     if (!font || text.empty()) return;
     noteDraw(DrawCall::text, font->id(), text, x, y);
-    if (keptForLater([=] { drawText(text, x, y); })) return;
+    if (holdingDraws()) {
+        holdForLater([=] { drawText(text, x, y); });
+        return;
+    }
     // The string is rendered in its colour: SDL's tinted blit costs several times a plain one.
     TextureLook look = currentLook();
     CachedText rendered = cachedText(*font, text, SDL_Color{look.red, look.green, look.blue, 255});

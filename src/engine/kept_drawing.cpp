@@ -136,15 +136,17 @@ void drawKept(const std::function<void()>& draw) {
     applyViewport();
 }
 
-bool keptForLater(std::function<void()> call) {
-    if (!held.holding) return false;
+bool holdingDraws() {
+    return held.holding;
+}
+
+void holdForLater(std::function<void()> call) {
     auto draw = [state = drawState(), call = std::move(call)] {
         drawState() = state;
         applyViewport();
         call();
     };
     held.calls.push_back({std::move(draw), drawnFrame().value()});
-    return true;
 }
 
 bool drawingKeptCalls() {

@@ -10,9 +10,10 @@ namespace engine {
 // Whatever draw does besides drawing (updates) runs every frame.
 void drawKept(const std::function<void()>& draw);
 
-// Engine-internal, for the draw calls: true when a call is to be held for drawKept (which then
-// draws it later with the drawing state of now) rather than drawn at once.
-bool keptForLater(std::function<void()> call);
+// Engine-internal, for the draw calls: true while calls are to be held for drawKept rather than
+// drawn at once; holdForLater holds one, to be drawn later with the drawing state of now.
+bool holdingDraws();
+void holdForLater(std::function<void()> call);
 // True while drawKept draws the calls it held: they were noted in the frame's signature already.
 bool drawingKeptCalls();
 // Called as a frame ends: a kept picture no frame has used for a while is let go (a few megabytes).
