@@ -4,6 +4,7 @@
 
 #include "core/easing.h"
 #include "engine/draw.h"
+#include "engine/kept_drawing.h"
 #include "engine/maths.h"
 #include "gui/gui.h"
 
@@ -26,9 +27,13 @@ float TSlidingPanel::CountY() const {
     return panelHeight() - panelHeight() * shown();
 }
 
+// The screen behind rests under a panel most of the time: it is drawn kept, so that a still
+// backdrop costs one copy a frame.
 void TSlidingPanel::_drawBack() {
-    if (ekran) ekran->draw();
-    dimBehind(showPer);
+    engine::drawKept([this] {
+        if (ekran) ekran->draw();
+        dimBehind(showPer);
+    });
 }
 
 void TSlidingPanel::updateScreen() {

@@ -9,6 +9,8 @@
 #include "engine/clock.h"
 #include "engine/draw_state.h"
 #include "engine/files.h"
+#include "engine/frame_signature.h"
+#include "engine/kept_drawing.h"
 #include "engine/log.h"
 #include "engine/sdl_handles.h"
 #include "engine/software_gl.h"
@@ -47,7 +49,18 @@ struct Display {
     // The whole frame is to be cleared in this colour before anything else is drawn on it.
     bool clearPending = false;
     SDL_Color clearColour{0, 0, 0, 255};
+    // The signature of the picture the window shows; invalid when the window may have lost it.
+    std::uint64_t shownSignature = 0;
+    bool shownValid = false;
+    // Frames in a row that were the same as the one shown, and so not presented.
+    int unchangedFrames = 0;
 };
+
+// A screen whose frames stayed the same this long is at rest: it then draws only every tenth of a
+// second, or at once when an event arrives. Shorter stills, such as a picture strip running at a
+// few pictures a second, keep the ordinary pace.
+constexpr int kFramesToRest = 8;
+constexpr Uint32 kRestMs = 100;
 
 Display display;
 
@@ -276,6 +289,9 @@ void clearBeforeDrawing() {
     SDL_RenderClear(display.renderer);
     if (bars && (c.r != 0 || c.g != 0 || c.b != 0)) fillPicture(c);
 }
+void forgetShownPicture() {
+    display.shownValid = false;
+}
 void skipClear() {
     if (!display.clearPending) return;
     display.clearPending = false;
@@ -287,6 +303,7 @@ void skipClear() {
 
 bool openDisplay(int width, int height, int depth, int hz) {
     display.fullscreen = depth != 0;
+    display.shownValid = false;
     display.requestedWidth = width;
     display.requestedHeight = height;
     display.framePeriodMs = 1000.0 / (hz > 0 ? hz : 60);
@@ -313,6 +330,7 @@ void closeDisplay() {
     display.renderer = nullptr;
     display.window = nullptr;
     display.clearPending = false;
+    display.shownValid = false;
     ++display.generation;
 }
 
@@ -371,6 +389,17 @@ int graphicsHeight() {
     return h;
 }
 
+namespace {
+
+void noteClear(const DrawState& state, const SDL_Rect& area) {
+    FrameSignature& frame = drawnFrame();
+    for (int value : {-1, int{state.clearRed}, int{state.clearGreen}, int{state.clearBlue}, area.x, area.y,
+                      area.w, area.h})
+        frame.add(value);
+}
+
+} // namespace
+
 void cls() {
     if (!display.renderer) return;
     // A frame drawn and never presented ends here: what the renderer queued for it runs now, and
@@ -380,6 +409,7 @@ void cls() {
     video::clearBeforeDrawing();
     const DrawState& state = drawState();
     SDL_Rect area = viewportRect();
+    noteClear(state, area);
     bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= std::ceil(display.virtualWidth) &&
                  area.y + area.h >= std::ceil(display.virtualHeight);
     if (whole) {
@@ -395,26 +425,65 @@ void cls() {
 
 namespace {
 
+// Ends the frame drawn since the last one: true when it shows exactly what the window shows.
+bool sameAsShown() {
+    const std::uint64_t drawn = drawnFrame().value();
+    drawnFrame().restart();
+    const bool same = display.shownValid && drawn == display.shownSignature;
+    display.shownSignature = drawn;
+    display.shownValid = true;
+    display.unchangedFrames = same ? display.unchangedFrames + 1 : 0;
+    return same;
+}
+
+void endFrame() {
+    if (display.window) refitOnceFramed();
+    ++display.frames;
+    evictUnusedText();
+    ageKeptPicture();
+}
+
 void present() {
     if (display.renderer) {
         video::clearBeforeDrawing();
         SDL_RenderPresent(display.renderer);
     }
-    if (display.window) refitOnceFramed();
-    ++display.frames;
     ++display.presented;
-    evictUnusedText();
+    endFrame();
+}
+
+// A frame the same as the one shown is drawn but not presented: the window keeps its picture.
+void keepShownPicture() {
+    if (display.renderer) {
+        video::clearBeforeDrawing();
+        SDL_RenderFlush(display.renderer);
+    }
+    endFrame();
+}
+
+// At rest the next frame waits for an event, or a tenth of a second, after its ordinary slot.
+void paceAtRest() {
+    paceFrame();
+    if (virtualClockOn() || display.unchangedFrames < kFramesToRest) return;
+    SDL_WaitEventTimeout(nullptr, kRestMs);
+    display.nextFrameMs = preciseNowMs() + display.framePeriodMs;
 }
 
 } // namespace
 
 void flip() {
-    present();
-    paceFrame();
+    if (sameAsShown()) {
+        keepShownPicture();
+        paceAtRest();
+    } else {
+        present();
+        paceFrame();
+    }
     if (display.frameHook) display.frameHook(display.frames);
 }
 
 void flipNow() {
+    sameAsShown();
     present();
     if (virtualClockOn())
         advanceClock(1000.0 / 60.0);
@@ -424,11 +493,12 @@ void flipNow() {
 }
 
 void idleFrame() {
+    drawnFrame().restart();
     ++display.frames;
     if (virtualClockOn()) {
         advanceClock(1000.0 / 60.0);
     } else {
-        SDL_WaitEventTimeout(nullptr, 100);
+        SDL_WaitEventTimeout(nullptr, kRestMs);
         display.nextFrameMs = preciseNowMs() + display.framePeriodMs;
     }
     if (display.frameHook) display.frameHook(display.frames);

@@ -30,7 +30,10 @@ int graphicsHeight();
 
 // Clears the frame (inside the viewport) with the clear colour.
 void cls();
-// Presents the frame, paced to the refresh rate (the virtual clock advances one frame).
+// Presents the frame, paced to the refresh rate (the virtual clock advances one frame). A frame
+// whose draw calls are exactly those of the picture the window shows is not presented; once the
+// frames have stayed the same for a few in a row, the next one waits for an event or a tenth of a
+// second (under the virtual clock the pace stays one frame).
 void flip();
 // Presents the frame without waiting for its slot, for frames shown between pieces of work that
 // take their own time (the virtual clock still advances one frame).
@@ -54,7 +57,7 @@ bool windowExposed();
 
 // Frames shown so far (idle frames included).
 long frameNumber();
-// Frames actually drawn and presented so far (idle frames not included).
+// Frames actually presented so far (idle frames and unchanged ones not included).
 long framesPresented();
 // Called by flip and idleFrame after each frame with the number of frames presented so far; the
 // frame just shown can still be read back (software renderer). The test harness drives its

@@ -6,7 +6,9 @@
 #include "engine/display.h"
 #include "engine/draw_state.h"
 #include "engine/font_data.h"
+#include "engine/frame_signature.h"
 #include "engine/image_data.h"
+#include "engine/kept_drawing.h"
 #include "engine/maths.h"
 #include "engine/soft_raster.h"
 #include "engine/text.h"
@@ -55,6 +57,24 @@ void fillQuad(SDL_Renderer* renderer, const SDL_FPoint (&corners)[4]) {
 
 bool softwareRaster = true;
 
+// What kind of draw call a note in the frame's signature stands for.
+enum class DrawCall { image, rect, line, text };
+
+// Notes a draw call in the frame's signature with the drawing state it is made in.
+template <class... Values> void noteDraw(DrawCall call, const Values&... values) {
+    if (drawingKeptCalls()) return;
+    FrameSignature& frame = drawnFrame();
+    const DrawState& s = drawState();
+    const SDL_Rect view = viewportRect();
+    frame.add(call);
+    (frame.add(values), ...);
+    for (double value : {s.alpha, s.rotation, s.scaleX, s.scaleY, s.originX, s.originY})
+        frame.add(value);
+    for (int value : {int{s.red}, int{s.green}, int{s.blue}, s.blend, view.x, view.y, view.w, view.h})
+        frame.add(value);
+    frame.add(softwareRaster);
+}
+
 // An opaque picture at full alpha covers what lies under it whatever the blending: it is copied
 // without blending, which costs a fraction of a blend and gives the same pixels. A rotated one
 // is not, since its corners leave the underlying frame showing.
@@ -99,8 +119,14 @@ bool drawPatched(Image& image, int frame, const SDL_Rect& src, double x, double 
 
 // Images under the software renderer are drawn by SDL or by the engine from their pixels;
 // visible is the part of src that is not fully transparent.
-void drawImageQuad(Image& image, int frame, const SDL_Rect& src, const SDL_Rect& visible, double x, double y,
-                   double x0, double y0, double w, double h) {
+void drawImageQuad(const ImagePtr& picture, int frame, const SDL_Rect& src, const SDL_Rect& visible, double x,
+                   double y, double x0, double y0, double w, double h) {
+    noteDraw(DrawCall::image, picture->serial(), src.x, src.y, src.w, src.h, x, y, x0, y0, w, h);
+    if (holdingDraws()) {
+        holdForLater([=] { drawImageQuad(picture, frame, src, visible, x, y, x0, y0, w, h); });
+        return;
+    }
+    Image& image = *picture;
     // SDL's own blits are faster for plain unscaled copies and alpha blending; the engine's
     // pass wins as soon as the image is rotated, scaled, lit, tinted or translucent, where SDL
     // falls back on its generic blitters.
@@ -300,13 +326,13 @@ void resetDrawState() {
 void drawImage(const ImagePtr& image, double x, double y, int frame) {
     if (!image) return;
     const SDL_Rect& src = image->frame(frame);
-    drawImageQuad(*image, frame, src, image->visiblePart(frame), x, y, -image->handleX, -image->handleY,
-                  src.w, src.h);
+    drawImageQuad(image, frame, src, image->visiblePart(frame), x, y, -image->handleX, -image->handleY, src.w,
+                  src.h);
 }
 
 void drawImageRect(const ImagePtr& image, double x, double y, double w, double h, int frame) {
     if (!image) return;
-    drawImageQuad(*image, frame, image->frame(frame), image->visiblePart(frame), x, y, -image->handleX,
+    drawImageQuad(image, frame, image->frame(frame), image->visiblePart(frame), x, y, -image->handleX,
                   -image->handleY, w, h);
 }
 
@@ -325,13 +351,18 @@ void drawSubImageRect(const ImagePtr& image, double x, double y, double w, doubl
     double x0 = (left - sx - handleX) * stretchX, y0 = (top - sy - handleY) * stretchY;
     SDL_Rect visible{src.x, src.y, 0, 0};
     SDL_IntersectRect(&src, &image->visiblePart(frame), &visible);
-    drawImageQuad(*image, frame, src, visible, x, y, x0, y0, (right - left) * stretchX,
+    drawImageQuad(image, frame, src, visible, x, y, x0, y0, (right - left) * stretchX,
                   (bottom - top) * stretchY);
 }
 
 void drawRect(double x, double y, double w, double h, bool filled) {
     SDL_Renderer* renderer = video::renderer();
     if (!renderer) return;
+    noteDraw(DrawCall::rect, x, y, w, h, filled);
+    if (holdingDraws()) {
+        holdForLater([=] { drawRect(x, y, w, h, filled); });
+        return;
+    }
     SDL_FPoint corners[4] = {transformed(x, y, 0, 0), transformed(x, y, w, 0), transformed(x, y, w, h),
                              transformed(x, y, 0, h)};
     if (filled && drawState().rotation == 0.0 && whole(corners[0].x) && whole(corners[0].y) &&
@@ -340,6 +371,7 @@ void drawRect(double x, double y, double w, double h, bool filled) {
         useDrawColour(renderer);
         SDL_FRect rect{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
                        std::abs(corners[2].x - corners[0].x), std::abs(corners[2].y - corners[0].y)};
+        if (softwareRaster && video::isSoftware() && softraster::fillRect(rect)) return;
         SDL_RenderFillRectF(renderer, &rect);
         return;
     }
@@ -355,6 +387,11 @@ void drawRect(double x, double y, double w, double h, bool filled) {
 void drawLine(double x1, double y1, double x2, double y2) {
     SDL_Renderer* renderer = video::renderer();
     if (!renderer) return;
+    noteDraw(DrawCall::line, x1, y1, x2, y2);
+    if (holdingDraws()) {
+        holdForLater([=] { drawLine(x1, y1, x2, y2); });
+        return;
+    }
     SDL_FPoint a = transformed(x1, y1, 0, 0);
     SDL_FPoint b = transformed(x1, y1, x2 - x1, y2 - y1);
     useDrawColour(renderer);
@@ -364,6 +401,11 @@ void drawLine(double x1, double y1, double x2, double y2) {
 void drawText(const std::string& text, double x, double y) {
     Font* font = activeFont();
     if (!font || text.empty()) return;
+    noteDraw(DrawCall::text, font->id(), text, x, y);
+    if (holdingDraws()) {
+        holdForLater([=] { drawText(text, x, y); });
+        return;
+    }
     // The string is rendered in its colour: SDL's tinted blit costs several times a plain one.
     TextureLook look = currentLook();
     CachedText rendered = cachedText(*font, text, SDL_Color{look.red, look.green, look.blue, 255});

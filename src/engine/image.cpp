@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+long nextImageSerial = 1;
+
 int effectiveFlags(int flags) {
     return flags == IMG_DEFAULT ? IMG_MASKED | IMG_FILTERED : flags;
 }
@@ -105,7 +107,7 @@ size_t decodedPictureBytes() {
 }
 
 Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags, std::string path)
-    : frames_(std::move(frames)), flags_(flags), path_(std::move(path)) {
+    : frames_(std::move(frames)), serial_(nextImageSerial++), flags_(flags), path_(std::move(path)) {
     width_ = frames_.front().w;
     height_ = frames_.front().h;
     stripWidth_ = pixels->w;
@@ -114,7 +116,8 @@ Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags, std::st
 }
 
 Image::Image(std::string path, int stripWidth, int stripHeight, std::vector<SDL_Rect> frames, int flags)
-    : frames_(std::move(frames)), flags_(flags), path_(std::move(path)), stripWidth_(stripWidth),
+    : frames_(std::move(frames)), serial_(nextImageSerial++), flags_(flags), path_(std::move(path)),
+      stripWidth_(stripWidth),
       stripHeight_(stripHeight) {
     width_ = frames_.front().w;
     height_ = frames_.front().h;

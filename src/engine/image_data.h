@@ -31,6 +31,8 @@ class Image {
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
 
+    // Tells images apart for the whole run: no two images ever share one, unlike their addresses.
+    long serial() const { return serial_; }
     int width() const { return width_; }
     int height() const { return height_; }
     int frameCount() const { return static_cast<int>(frames_.size()); }
@@ -83,6 +85,7 @@ class Image {
     std::vector<SDL_Rect> visibleParts_;
     std::vector<bool> opaqueFrames_;
     std::vector<std::vector<Patch>> patches_; // per frame, empty until asked for
+    long serial_;
     int width_ = 0;
     int height_ = 0;
     int flags_ = 0;

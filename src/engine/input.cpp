@@ -10,6 +10,7 @@
 #include "engine/display.h"
 #include "engine/draw_state.h"
 #include "engine/text.h"
+#include "engine/video.h"
 
 namespace engine {
 
@@ -153,6 +154,12 @@ void handleButton(const SDL_MouseButtonEvent& event) {
     input.buttonDown[button] = down;
 }
 
+// The desktop needs the window's picture drawn anew: the next frame is presented in any case.
+void markExposed() {
+    input.exposed = true;
+    video::forgetShownPicture();
+}
+
 void handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -163,17 +170,17 @@ void handleWindow(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
         input.suspended = false;
-        input.exposed = true;
+        markExposed();
         break;
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_EXPOSED:
-        input.exposed = true;
+        markExposed();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         // The renderer keeps its clip rectangle in window pixels: at the new scale the old one
         // would let drawing spill into the letterbox bars.
         applyViewport();
-        input.exposed = true;
+        markExposed();
         break;
     case SDL_WINDOWEVENT_CLOSE:
         input.terminate = true;

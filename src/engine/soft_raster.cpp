@@ -155,6 +155,35 @@ bool takesArgb(const SDL_Surface* surface) {
                        surface->format->format == SDL_PIXELFORMAT_ARGB8888);
 }
 
+// What a blended fill does to each pixel: every byte b becomes b * keep / 255 (rounded down, as
+// SDL does) plus the byte of add; a surface without alpha gets 0 there.
+struct FillPixel {
+    uint32_t keep, add, mask;
+};
+
+FillPixel fillPixel(const SDL_Surface& target, const DrawState& s) {
+    const uint32_t a = static_cast<uint32_t>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255.0));
+    const uint32_t add = a << 24 | (s.red * a / 255) << 16 | (s.green * a / 255) << 8 | s.blue * a / 255;
+    const bool alphaKept = target.format->format == SDL_PIXELFORMAT_ARGB8888;
+    return {255 - a, add, alphaKept ? 0xffffffffu : 0x00ffffffu};
+}
+
+// Two bytes at once, each in the low half of a 16-bit lane: x * keep / 255 rounded down.
+inline uint32_t keepOfLanes(uint32_t lanes, uint32_t keep) {
+    const uint32_t product = lanes * keep;
+    return (product + 0x00010001u + (product >> 8 & 0x00ff00ffu)) >> 8 & 0x00ff00ffu;
+}
+
+// One row of pixels, in one pass the compiler can take several pixels at a time.
+void fillRow(uint32_t* row, int count, const FillPixel& f) {
+    for (int i = 0; i < count; ++i) {
+        const uint32_t p = row[i];
+        const uint32_t kept = keepOfLanes(p & 0x00ff00ffu, f.keep) | keepOfLanes(p >> 8 & 0x00ff00ffu, f.keep)
+                                                                         << 8;
+        row[i] = (kept + f.add) & f.mask;
+    }
+}
+
 } // namespace
 
 bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, const SDL_Rect& visible, double x, double y,
@@ -246,6 +275,39 @@ bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, const SDL_Rect& vi
         fill<SDL_BLENDMODE_BLEND>(pixels, shown, target, area, map, tint);
         break;
     }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    return true;
+}
+
+bool fillRect(const SDL_FRect& rect) {
+    SDL_Renderer* renderer = video::renderer();
+    SDL_Surface* target = renderer ? SDL_GetWindowSurface(video::window()) : nullptr;
+    const DrawState& s = drawState();
+    float scaleX = 1.0f, scaleY = 1.0f;
+    if (renderer) SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    if (!takesArgb(target) || sdlBlendMode(s.blend) != SDL_BLENDMODE_BLEND || scaleX != 1.0f ||
+        scaleY != 1.0f)
+        return false;
+    SDL_Rect viewport, clip;
+    SDL_RenderGetViewport(renderer, &viewport);
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (SDL_RectEmpty(&clip)) clip = {0, 0, viewport.w, viewport.h};
+    // As SDL does: the rectangle at least a pixel wide and high, within the clip rectangle, the
+    // viewport and the surface.
+    SDL_Rect area{static_cast<int>(rect.x) + viewport.x, static_cast<int>(rect.y) + viewport.y,
+                  std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1)};
+    const SDL_Rect limits[3] = {
+        {clip.x + viewport.x, clip.y + viewport.y, clip.w, clip.h}, viewport, {0, 0, target->w, target->h}};
+    for (const SDL_Rect& limit : limits)
+        if (!SDL_IntersectRect(&area, &limit, &area)) return true;
+    const FillPixel pixel = fillPixel(*target, s);
+    video::clearBeforeDrawing();
+    SDL_RenderFlush(renderer); // what the renderer queued lies underneath
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    for (int y = area.y; y < area.y + area.h; ++y)
+        fillRow(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target->pixels) + y * target->pitch) +
+                    area.x,
+                area.w, pixel);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     return true;
 }

@@ -15,4 +15,10 @@ namespace engine::softraster {
 bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, const SDL_Rect& visible, double x, double y,
               double x0, double y0, double w, double h);
 
+// Blends the colour and alpha of the drawing state over the upright rectangle, given in whole
+// virtual pixels, as SDL's software renderer does, in a pass that runs on whole rows at once (a
+// half-dark veil over the whole frame costs SDL several milliseconds). Only for alpha blending
+// on an unscaled window; false otherwise (then the caller uses the renderer).
+bool fillRect(const SDL_FRect& rect);
+
 } // namespace engine::softraster

@@ -15,6 +15,10 @@ bool isSoftware();
 void clearBeforeDrawing();
 void skipClear();
 
+// The window may have lost its picture (uncovered, shown again, resized): the next frame is
+// presented even when it is the same as the last one presented.
+void forgetShownPicture();
+
 // Changes whenever a renderer is destroyed: textures made for an older one are gone with it.
 unsigned generation();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/input.h"
@@ -204,6 +206,43 @@ TEST_P(Draw, SubImageRectTakesAPartAndItsOwnHandle) {
     EXPECT_EQ(h.pixel(119, 139), Rgb(0, 0, 255));
     EXPECT_EQ(h.pixel(79, 110), Rgb(0, 0, 0));
     EXPECT_EQ(h.pixel(121, 110), Rgb(0, 0, 0));
+}
+
+// A translucent rectangle (a veil over the screen behind a panel) is blended by the engine's own
+// pass: it gives SDL's pixels exactly, whatever the colour, alpha, clipping and background.
+TEST(DrawVeil, TheEnginesBlendedFillGivesSdlsPixels) {
+    sqtest::Harness h;
+    auto background = sqtest::makeImage(256, 64, [](int x, int y) {
+        return 0xff000000u | x << 16 | (255 - x) << 8 | ((x * 7 + y * 5) & 0xff);
+    });
+    struct Veil {
+        int red, green, blue;
+        double alpha;
+        int clipLeft;
+    } veils[] = {{0, 0, 0, 0.5, 0},    {0, 0, 0, 0.25, 0},   {255, 200, 13, 0.3, 40},
+                 {10, 20, 30, 1.0, 0}, {90, 90, 90, 0.0, 0}, {255, 255, 255, 0.77, 100}};
+    for (const Veil& veil : veils) {
+        std::vector<Rgb> seen[2];
+        for (bool engineRaster : {false, true}) {
+            engine::setSoftwareRaster(engineRaster);
+            h.runFrames(1, [&] {
+                engine::drawImage(background, 0, 0);
+                engine::setViewport(veil.clipLeft, 0, 1024, 768);
+                engine::setColor(veil.red, veil.green, veil.blue);
+                engine::setAlpha(veil.alpha);
+                engine::drawRect(0, 0, 1024, 768);
+                engine::drawRect(20, 30, 150, 20);
+                engine::setPlainDrawing();
+                engine::setViewport(0, 0, 1024, 768);
+            });
+            for (int y = 0; y < 64; y += 3)
+                for (int x = 0; x < 256; ++x)
+                    seen[engineRaster].push_back(h.pixel(x, y));
+        }
+        EXPECT_EQ(seen[true], seen[false])
+            << "veil " << veil.red << " " << veil.green << " " << veil.blue << " " << veil.alpha;
+    }
+    engine::setSoftwareRaster(true);
 }
 
 TEST(DrawState, GettersReturnWhatWasSet) {
