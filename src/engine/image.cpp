@@ -117,8 +117,7 @@ Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags, std::st
 
 Image::Image(std::string path, int stripWidth, int stripHeight, std::vector<SDL_Rect> frames, int flags)
     : frames_(std::move(frames)), serial_(nextImageSerial++), flags_(flags), path_(std::move(path)),
-      stripWidth_(stripWidth),
-      stripHeight_(stripHeight) {
+      stripWidth_(stripWidth), stripHeight_(stripHeight) {
     width_ = frames_.front().w;
     height_ = frames_.front().h;
 }

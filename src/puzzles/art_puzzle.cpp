@@ -196,15 +196,18 @@ void TArtPuzzle::carry() {
 
 void TArtPuzzle::putDown() {
     clickedPuzel->PutDown(myParticles);
-    puzzle.remove(clickedPuzel);
-    puzzle.prepend(clickedPuzel);
-    clickedPuzel = nullptr;
+    letGo();
 }
 
 void TArtPuzzle::putBack() {
     clickedPuzel->x = liftedX;
     clickedPuzel->y = liftedY;
     clickedPuzel->dPutPer = 0;
+    letGo();
+}
+
+// A piece let go goes to the bottom of the pile, under the loose pieces still to be placed.
+void TArtPuzzle::letGo() {
     puzzle.remove(clickedPuzel);
     puzzle.prepend(clickedPuzel);
     clickedPuzel = nullptr;

@@ -80,6 +80,7 @@ class TArtPuzzle : public TEkran {
     void putDown();
     // Escape while carrying: the piece goes back where it was lifted from.
     void putBack();
+    void letGo();
     // The keyboard's part of the frame; false when the pointer has it (no key used since the
     // mouse last moved, or a click this frame).
     bool steerWithKeys();
