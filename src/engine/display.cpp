@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas.h"
 #include "engine/clock.h"
 #include "engine/draw_state.h"
 #include "engine/files.h"
@@ -30,6 +31,9 @@ struct Frame {
 struct Display {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    // The software renderer draws into the canvas, which is scaled onto the window when
+    // presented; other renderers draw straight to the window.
+    Canvas canvas;
     bool software = false;
     unsigned generation = 1;
     long frames = 0;
@@ -69,24 +73,53 @@ double preciseNowMs() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// SDL's software renderer, whose pictures the engine rasterises itself, presented straight to
-// the window without OpenGL: on machines where OpenGL would draw on the processor it costs a
-// fraction of what that "GPU" renderer does.
+int canvasWidth() {
+    return static_cast<int>(std::ceil(display.virtualWidth));
+}
+int canvasHeight() {
+    return static_cast<int>(std::ceil(display.virtualHeight));
+}
+
+// SDL's software renderer drawing into a canvas of the virtual size, whose pictures the engine
+// rasterises itself, presented to the window without OpenGL: on machines where OpenGL would
+// draw on the processor it costs a fraction of what that "GPU" renderer does.
+SDL_Renderer* createCanvasRenderer() {
+    // The window's own pixels, not a texture of some renderer behind them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!display.canvas.create(display.window, canvasWidth(), canvasHeight())) return nullptr;
+    return SDL_CreateSoftwareRenderer(display.canvas.surface());
+}
+
 SDL_Renderer* createOwnSoftwareRenderer(const char* why) {
     debugLog(std::string(why) + ": the game draws with its own software renderer");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(display.window, -1, SDL_RENDERER_SOFTWARE);
+    return createCanvasRenderer();
+}
+
+bool isSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::string(info.name) == "software";
+}
+
+bool softwareChosen() {
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return chosen && SDL_strcasecmp(chosen, "software") == 0;
 }
 
 // The renderer for the window: the player's choice (SDL_RENDER_DRIVER) when made; else our
 // software renderer on a machine without a graphics device, or where the accelerated renderer
-// turns out to be OpenGL on the processor; else the accelerated one, paced by vsync.
+// turns out to be OpenGL on the processor; else the accelerated one, paced by vsync. Whenever
+// the choice falls on SDL's software renderer, it draws into the canvas.
 SDL_Renderer* createRenderer() {
     const bool chosenByPlayer = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (softwareChosen()) return createCanvasRenderer();
     if (!chosenByPlayer && !hasGraphicsDevice()) return createOwnSoftwareRenderer("No graphics device");
     SDL_Renderer* renderer = SDL_CreateRenderer(display.window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(display.window, -1, 0);
-    if (chosenByPlayer || !drawsWithSoftwareOpenGL(renderer)) return renderer;
+    if (isSoftwareRenderer(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        return createCanvasRenderer();
+    }
+    if (chosenByPlayer || !renderer || !drawsWithSoftwareOpenGL(renderer)) return renderer;
     SDL_DestroyRenderer(renderer);
     return createOwnSoftwareRenderer("The graphics driver draws on the processor");
 }
@@ -184,13 +217,12 @@ bool createWindowAndRenderer(int width, int height) {
     display.renderer = createRenderer();
     if (!display.renderer) {
         debugLog(std::string("Cannot create the renderer : ") + SDL_GetError());
+        display.canvas.destroy();
         SDL_DestroyWindow(display.window);
         display.window = nullptr;
         return false;
     }
-    SDL_RendererInfo info;
-    display.software =
-        SDL_GetRendererInfo(display.renderer, &info) == 0 && std::string(info.name) == "software";
+    display.software = display.canvas.surface() != nullptr;
     return true;
 }
 
@@ -240,30 +272,6 @@ void fillPicture(const SDL_Color& colour) {
     applyViewport();
 }
 
-// Paints the letterbox bars black straight into the window surface of the software renderer,
-// with the edge pixels the picture covers only in part: a picture drawn after may still cover
-// those, and they must not keep what an earlier frame left there. False on other renderers.
-bool paintBarsOnly() {
-    SDL_Surface* surface = display.software ? SDL_GetWindowSurface(display.window) : nullptr;
-    if (!surface) return false;
-    SDL_RenderFlush(display.renderer);
-    float scaleX = 1.0f, scaleY = 1.0f;
-    SDL_RenderGetScale(display.renderer, &scaleX, &scaleY);
-    const SDL_Rect shown = shownViewport();
-    const int left = static_cast<int>(std::ceil(shown.x * scaleX)),
-              top = static_cast<int>(std::ceil(shown.y * scaleY)),
-              right = static_cast<int>(std::floor((shown.x + shown.w) * scaleX)),
-              bottom = static_cast<int>(std::floor((shown.y + shown.h) * scaleY));
-    const SDL_Rect bars[4] = {{0, 0, surface->w, top},
-                              {0, bottom, surface->w, surface->h - bottom},
-                              {0, top, left, bottom - top},
-                              {right, top, surface->w - right, bottom - top}};
-    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
-    for (const SDL_Rect& bar : bars)
-        if (bar.w > 0 && bar.h > 0) SDL_FillRect(surface, &bar, black);
-    return true;
-}
-
 } // namespace
 
 namespace video {
@@ -275,6 +283,13 @@ SDL_Window* window() {
 }
 bool isSoftware() {
     return display.renderer && display.software;
+}
+SDL_Surface* frameSurface() {
+    return display.renderer ? display.canvas.surface() : nullptr;
+}
+SDL_Point windowToFrame(int x, int y) {
+    return display.software && display.window ? display.canvas.toCanvas(display.window, x, y)
+                                              : SDL_Point{x, y};
 }
 unsigned generation() {
     return display.generation;
@@ -295,7 +310,7 @@ void forgetShownPicture() {
 void skipClear() {
     if (!display.clearPending) return;
     display.clearPending = false;
-    if (!hasBars() || paintBarsOnly()) return;
+    if (!hasBars()) return;
     SDL_SetRenderDrawColor(display.renderer, 0, 0, 0, 255);
     SDL_RenderClear(display.renderer);
 }
@@ -326,6 +341,7 @@ void closeDisplay() {
     if (!display.window) return;
     clearTextCache();
     SDL_DestroyRenderer(display.renderer);
+    display.canvas.destroy();
     SDL_DestroyWindow(display.window);
     display.renderer = nullptr;
     display.window = nullptr;
@@ -360,13 +376,31 @@ void setWindowIcon(const std::string& imagePath) {
     SDL_SetWindowIcon(display.window, icon.get());
 }
 
+namespace {
+
+// A new virtual size needs a canvas of that size and a renderer drawing into it; the textures of
+// the old renderer are gone with it.
+void fitCanvas() {
+    if (display.canvas.width() == canvasWidth() && display.canvas.height() == canvasHeight()) return;
+    clearTextCache();
+    SDL_DestroyRenderer(display.renderer);
+    ++display.generation;
+    display.shownValid = false;
+    display.renderer = createCanvasRenderer();
+    if (!display.renderer) debugLog(std::string("Cannot create the renderer : ") + SDL_GetError());
+}
+
+} // namespace
+
 void setVirtualResolution(double width, double height) {
     display.virtualWidth = width;
     display.virtualHeight = height;
     drawState().viewport = {0, 0, 0, 0};
     if (!display.renderer) return;
-    SDL_RenderSetLogicalSize(display.renderer, static_cast<int>(std::ceil(width)),
-                             static_cast<int>(std::ceil(height)));
+    if (display.software)
+        fitCanvas();
+    else
+        SDL_RenderSetLogicalSize(display.renderer, canvasWidth(), canvasHeight());
     applyViewport();
 }
 
@@ -377,16 +411,26 @@ double virtualHeight() {
     return display.virtualHeight;
 }
 
+namespace {
+
+// The window's size in pixels; the requested size while no window is open.
+SDL_Point outputSize() {
+    SDL_Point size{display.requestedWidth, display.requestedHeight};
+    if (display.software && display.window)
+        SDL_GetWindowSize(display.window, &size.x, &size.y);
+    else if (display.renderer)
+        SDL_GetRendererOutputSize(display.renderer, &size.x, &size.y);
+    return size;
+}
+
+} // namespace
+
 int graphicsWidth() {
-    int w = display.requestedWidth, h = display.requestedHeight;
-    if (display.renderer) SDL_GetRendererOutputSize(display.renderer, &w, &h);
-    return w;
+    return outputSize().x;
 }
 
 int graphicsHeight() {
-    int w = display.requestedWidth, h = display.requestedHeight;
-    if (display.renderer) SDL_GetRendererOutputSize(display.renderer, &w, &h);
-    return h;
+    return outputSize().y;
 }
 
 namespace {
@@ -446,7 +490,12 @@ void endFrame() {
 void present() {
     if (display.renderer) {
         video::clearBeforeDrawing();
-        SDL_RenderPresent(display.renderer);
+        if (display.software) {
+            SDL_RenderFlush(display.renderer);
+            display.canvas.present(display.window);
+        } else {
+            SDL_RenderPresent(display.renderer);
+        }
     }
     ++display.presented;
     endFrame();
@@ -525,10 +574,13 @@ void hidePointer() {
 
 void movePointer(int x, int y) {
     if (!display.renderer) return;
-    int windowX = x, windowY = y;
-    SDL_RenderLogicalToWindow(display.renderer, static_cast<float>(x), static_cast<float>(y), &windowX,
-                              &windowY);
-    SDL_WarpMouseInWindow(display.window, windowX, windowY);
+    SDL_Point real{x, y};
+    if (display.software)
+        real = display.canvas.toWindow(display.window, x, y);
+    else
+        SDL_RenderLogicalToWindow(display.renderer, static_cast<float>(x), static_cast<float>(y), &real.x,
+                                  &real.y);
+    SDL_WarpMouseInWindow(display.window, real.x, real.y);
 }
 
 bool captureFrame(const std::string& pngPath) {

@@ -222,6 +222,21 @@ void handleEvent(const SDL_Event& event) {
     }
 }
 
+// SDL reports the pointer in window pixels; the game reads it in frame pixels. Injected events
+// are in frame pixels already.
+SDL_Event inFramePixels(SDL_Event event) {
+    if (event.type == SDL_MOUSEMOTION) {
+        const SDL_Point at = video::windowToFrame(event.motion.x, event.motion.y);
+        event.motion.x = at.x;
+        event.motion.y = at.y;
+    } else if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+        const SDL_Point at = video::windowToFrame(event.button.x, event.button.y);
+        event.button.x = at.x;
+        event.button.y = at.y;
+    }
+    return event;
+}
+
 void inject(const SDL_Event& event) {
     input.injected.push_back(event);
 }
@@ -243,7 +258,7 @@ void pollEvents() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
     SDL_Event event;
     while (SDL_PollEvent(&event))
-        handleEvent(event);
+        handleEvent(inFramePixels(event));
 }
 
 double mouseX() {

@@ -47,8 +47,7 @@ constexpr int kFramesKept = 3;
 Holding held;
 
 SDL_Surface* keepableSurface() {
-    if (!video::isSoftware()) return nullptr;
-    SDL_Surface* surface = SDL_GetWindowSurface(video::window());
+    SDL_Surface* surface = video::frameSurface();
     return surface && surface->format->BytesPerPixel == 4 ? surface : nullptr;
 }
 

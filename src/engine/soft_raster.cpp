@@ -189,7 +189,7 @@ void fillRow(uint32_t* row, int count, const FillPixel& f) {
 bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, const SDL_Rect& visible, double x, double y,
               double x0, double y0, double w, double h) {
     SDL_Renderer* renderer = video::renderer();
-    SDL_Surface* target = renderer ? SDL_GetWindowSurface(video::window()) : nullptr;
+    SDL_Surface* target = video::frameSurface();
     if (!takesArgb(target) || !pixels) return false;
     const DrawState& s = drawState();
     // Local -> virtual: p = P + M l. Virtual -> real pixels: r = (p + viewport offset) * scale.
@@ -281,7 +281,7 @@ bool drawQuad(const SDL_Surface* pixels, const SDL_Rect& src, const SDL_Rect& vi
 
 bool fillRect(const SDL_FRect& rect) {
     SDL_Renderer* renderer = video::renderer();
-    SDL_Surface* target = renderer ? SDL_GetWindowSurface(video::window()) : nullptr;
+    SDL_Surface* target = video::frameSurface();
     const DrawState& s = drawState();
     float scaleX = 1.0f, scaleY = 1.0f;
     if (renderer) SDL_RenderGetScale(renderer, &scaleX, &scaleY);

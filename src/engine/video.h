@@ -9,6 +9,12 @@ SDL_Renderer* renderer();
 SDL_Window* window();
 // True when the renderer is SDL's software one (images are then drawn by the engine itself).
 bool isSoftware();
+// The surface the software renderer draws the frame into (the virtual size, pixel for pixel);
+// nullptr under other renderers.
+SDL_Surface* frameSurface();
+// A point of the window in frame pixels: the software renderer's frame is scaled onto the window
+// by the engine, other renderers' events arrive in frame pixels from SDL already.
+SDL_Point windowToFrame(int x, int y);
 
 // The clear of a frame waits for its first draw: a draw that covers the whole frame opaquely
 // skips it (skipClear), any other first draw, a read-back or the present makes it happen.

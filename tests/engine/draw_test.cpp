@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -307,6 +308,40 @@ TEST_P(Draw, NothingSpillsIntoTheBarsOfAResizedWindow) {
         for (auto [x, y] : {std::pair{1130, 360}, {1270, 700}, {150, 360}, {5, 5}})
             EXPECT_EQ(h.windowPixel(x, y), Rgb(0, 0, 0)) << blend << " at " << x << "," << y;
     }
+    sqtest::Harness::resizeWindow(1024, 768);
+}
+
+// A window twice the design size in each direction (and wider still) shows the frame drawn at
+// the design size, each design pixel as a 2 x 2 block, and the pointer reads in design pixels.
+TEST_P(Draw, AScaledWindowShowsTheDesignFrameAndReadsThePointerInDesignPixels) {
+    sqtest::Harness h;
+    sqtest::Harness::resizeWindow(2148, 1536); // the picture is 2048 x 1536 from x = 50
+    auto image = sqtest::makeImage(40, 20, [](int x, int) { return x < 20 ? kRed : kBlue; });
+    h.runFrames(1, [&] {
+        engine::drawRect(0, 0, 3, 3);
+        engine::drawImage(image, 500, 300);
+    });
+    struct Probe {
+        int x, y;
+    } probes[] = {{0, 0}, {2, 2}, {3, 3}, {500, 300}, {519, 319}, {520, 300}, {559, 319}, {560, 300}};
+    for (const Probe& p : probes) {
+        const Rgb design = h.pixel(p.x, p.y);
+        for (auto [dx, dy] : {std::pair{0, 0}, {1, 1}})
+            EXPECT_EQ(h.windowPixel(50 + 2 * p.x + dx, 2 * p.y + dy), design) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(h.pixel(2, 2), Rgb(255, 255, 255));
+    EXPECT_EQ(h.pixel(519, 319), Rgb(255, 0, 0));
+    EXPECT_EQ(h.pixel(520, 300), Rgb(0, 0, 255));
+    EXPECT_EQ(h.windowPixel(49, 0), Rgb(0, 0, 0)); // a bar beside the picture
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 50 + 2 * 300 + 1;
+    motion.motion.y = 2 * 200 + 1;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    engine::pollEvents();
+    EXPECT_EQ(engine::mouseX(), 300);
+    EXPECT_EQ(engine::mouseY(), 200);
     sqtest::Harness::resizeWindow(1024, 768);
 }
 

@@ -1,0 +1,38 @@
+#pragma once
+// Engine-internal: the frame of the software renderer. The game draws the frame pixel for pixel
+// at the virtual size into a surface of its own, and presenting scales that surface onto the
+// window once. Drawing each picture scaled would cost several times as much in any window that
+// is not exactly the virtual size, and would leave the engine's own fast paths (plain copies,
+// kept frames, the veil) to the unscaled window alone.
+#include <SDL.h>
+
+#include "engine/sdl_handles.h"
+
+namespace engine {
+
+class Canvas {
+  public:
+    // A canvas of the given size in the pixel format of the window's surface; false when SDL
+    // cannot make one.
+    bool create(SDL_Window* window, int width, int height);
+    void destroy();
+
+    SDL_Surface* surface() const { return pixels_.get(); }
+    int width() const { return pixels_ ? pixels_->w : 0; }
+    int height() const { return pixels_ ? pixels_->h : 0; }
+
+    // Shows the canvas on the window: as large as the window allows in its middle, black bars
+    // beside it.
+    void present(SDL_Window* window) const;
+
+    // Where the canvas lies in a window of the given size.
+    SDL_Rect placeIn(int windowWidth, int windowHeight) const;
+    // Window pixels to canvas pixels and back, for the pointer.
+    SDL_Point toCanvas(SDL_Window* window, int x, int y) const;
+    SDL_Point toWindow(SDL_Window* window, int x, int y) const;
+
+  private:
+    SurfacePtr pixels_;
+};
+
+} // namespace engine
