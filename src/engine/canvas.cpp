@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -36,11 +38,13 @@ bool Canvas::create(SDL_Window* window, int width, int height) {
     pixels_.reset(
         SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, windowFormat(window)));
     if (pixels_) SDL_SetSurfaceBlendMode(pixels_.get(), SDL_BLENDMODE_NONE);
+    barred_ = nullptr;
     return pixels_ != nullptr;
 }
 
 void Canvas::destroy() {
     pixels_.reset();
+    barred_ = nullptr;
 }
 
 SDL_Rect Canvas::placeIn(int windowWidth, int windowHeight) const {
@@ -55,15 +59,65 @@ SDL_Rect Canvas::placeIn(int windowWidth, int windowHeight) const {
 void Canvas::present(SDL_Window* window) const {
     SDL_Surface* shown = pixels_ ? SDL_GetWindowSurface(window) : nullptr;
     if (!shown) return;
-    SDL_Rect picture = placeIn(shown->w, shown->h);
-    paintBars(*shown, picture);
-    // Nearest-pixel scaling, as the renderer scaled each picture before: a smooth filter would
-    // cost four times as much every frame.
-    if (picture.w == pixels_->w && picture.h == pixels_->h)
-        SDL_BlitSurface(pixels_.get(), nullptr, shown, &picture);
-    else
-        SDL_BlitScaled(pixels_.get(), nullptr, shown, &picture);
+    const SDL_Rect picture = placeIn(shown->w, shown->h);
+    paintBarsOnce(*shown, picture);
+    mapOnto(picture);
+    if (shown->format->format == pixels_->format->format) {
+        copyOnto(*shown);
+    } else {
+        SDL_Rect area = picture;
+        SDL_BlitScaled(pixels_.get(), nullptr, shown, &area);
+    }
     SDL_UpdateWindowSurface(window);
+}
+
+void Canvas::paintBarsOnce(SDL_Surface& shown, const SDL_Rect& picture) const {
+    if (barred_ == &shown && SDL_RectEquals(&barredPicture_, &picture)) return;
+    paintBars(shown, picture);
+    barred_ = &shown;
+    barredPicture_ = picture;
+}
+
+// Each window pixel shows the canvas pixel under its centre (nearest-pixel scaling, as the
+// renderer scaled each picture before; a smooth filter would cost several times as much every
+// frame). Columns go in runs: at any scale near 1 a row is a few long copies.
+void Canvas::mapOnto(const SDL_Rect& picture) const {
+    Mapping& m = mapping_;
+    if (SDL_RectEquals(&m.picture, &picture) && m.width == pixels_->w && m.height == pixels_->h) return;
+    m = Mapping{picture, pixels_->w, pixels_->h, {}, {}};
+    auto source = [](int at, int from, int to) {
+        return std::min(from - 1, static_cast<int>((2LL * at + 1) * from / (2LL * to)));
+    };
+    for (int x = 0; x < picture.w; ++x) {
+        const int from = source(x, m.width, picture.w);
+        if (!m.runs.empty() && m.runs.back().from + m.runs.back().length == from)
+            ++m.runs.back().length;
+        else
+            m.runs.push_back({x, from, 1});
+    }
+    for (int y = 0; y < picture.h; ++y)
+        m.rows.push_back(source(y, m.height, picture.h));
+}
+
+void Canvas::copyOnto(SDL_Surface& shown) const {
+    const SDL_Rect& picture = mapping_.picture;
+    if (SDL_MUSTLOCK(&shown)) SDL_LockSurface(&shown);
+    const auto* canvas = static_cast<const std::uint8_t*>(pixels_->pixels);
+    auto* window = static_cast<std::uint8_t*>(shown.pixels);
+    const std::uint8_t* previous = nullptr;
+    for (int y = 0; y < picture.h; ++y) {
+        auto* to = reinterpret_cast<std::uint32_t*>(window + (picture.y + y) * shown.pitch) + picture.x;
+        if (y > 0 && mapping_.rows[y] == mapping_.rows[y - 1]) {
+            std::memcpy(to, previous, picture.w * sizeof(std::uint32_t));
+        } else {
+            const auto* from =
+                reinterpret_cast<const std::uint32_t*>(canvas + mapping_.rows[y] * pixels_->pitch);
+            for (const Run& run : mapping_.runs)
+                std::memcpy(to + run.to, from + run.from, run.length * sizeof(std::uint32_t));
+        }
+        previous = reinterpret_cast<const std::uint8_t*>(to);
+    }
+    if (SDL_MUSTLOCK(&shown)) SDL_UnlockSurface(&shown);
 }
 
 SDL_Point Canvas::toCanvas(SDL_Window* window, int x, int y) const {

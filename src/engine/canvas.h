@@ -6,6 +6,8 @@
 // kept frames, the veil) to the unscaled window alone.
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/sdl_handles.h"
 
 namespace engine {
@@ -32,7 +34,29 @@ class Canvas {
     SDL_Point toWindow(SDL_Window* window, int x, int y) const;
 
   private:
+    // A stretch of neighbouring window columns showing neighbouring canvas columns, copied in
+    // one go.
+    struct Run {
+        int to = 0, from = 0, length = 0;
+    };
+    // How the canvas maps onto a picture of the given size: runs of columns, and the canvas row
+    // of every window row; made again when either size changes.
+    struct Mapping {
+        SDL_Rect picture{0, 0, 0, 0};
+        int width = 0, height = 0;
+        std::vector<Run> runs;
+        std::vector<int> rows;
+    };
+    void mapOnto(const SDL_Rect& picture) const;
+    void copyOnto(SDL_Surface& shown) const;
+    // Paints the bars black when the window's surface is new or of a new size; the picture
+    // never covers them, so they keep their black until then.
+    void paintBarsOnce(SDL_Surface& shown, const SDL_Rect& picture) const;
+
     SurfacePtr pixels_;
+    mutable Mapping mapping_;
+    mutable const SDL_Surface* barred_ = nullptr;
+    mutable SDL_Rect barredPicture_{0, 0, 0, 0};
 };
 
 } // namespace engine
