@@ -78,9 +78,9 @@ void Canvas::paintBarsOnce(SDL_Surface& shown, const SDL_Rect& picture) const {
     barredPicture_ = picture;
 }
 
-// Each window pixel shows the canvas pixel under its centre (nearest-pixel scaling, as the
+// Each window pixel shows the canvas pixel under its centre: nearest-pixel scaling, as the
 // renderer scaled each picture before; a smooth filter would cost several times as much every
-// frame). Columns go in runs: at any scale near 1 a row is a few long copies.
+// frame.
 void Canvas::mapOnto(const SDL_Rect& picture) const {
     Mapping& m = mapping_;
     if (SDL_RectEquals(&m.picture, &picture) && m.width == pixels_->w && m.height == pixels_->h) return;
@@ -88,34 +88,33 @@ void Canvas::mapOnto(const SDL_Rect& picture) const {
     auto source = [](int at, int from, int to) {
         return std::min(from - 1, static_cast<int>((2LL * at + 1) * from / (2LL * to)));
     };
-    for (int x = 0; x < picture.w; ++x) {
-        const int from = source(x, m.width, picture.w);
-        if (!m.runs.empty() && m.runs.back().from + m.runs.back().length == from)
-            ++m.runs.back().length;
-        else
-            m.runs.push_back({x, from, 1});
-    }
+    for (int x = 0; x < picture.w; ++x)
+        m.columns.push_back(source(x, m.width, picture.w));
     for (int y = 0; y < picture.h; ++y)
         m.rows.push_back(source(y, m.height, picture.h));
 }
 
+// A window row showing the same canvas row as the one above is a copy of it; a picture as wide
+// as the canvas copies whole rows.
 void Canvas::copyOnto(SDL_Surface& shown) const {
-    const SDL_Rect& picture = mapping_.picture;
+    const Mapping& m = mapping_;
+    const int width = m.picture.w;
+    const bool sameWidth = width == m.width;
     if (SDL_MUSTLOCK(&shown)) SDL_LockSurface(&shown);
     const auto* canvas = static_cast<const std::uint8_t*>(pixels_->pixels);
     auto* window = static_cast<std::uint8_t*>(shown.pixels);
-    const std::uint8_t* previous = nullptr;
-    for (int y = 0; y < picture.h; ++y) {
-        auto* to = reinterpret_cast<std::uint32_t*>(window + (picture.y + y) * shown.pitch) + picture.x;
-        if (y > 0 && mapping_.rows[y] == mapping_.rows[y - 1]) {
-            std::memcpy(to, previous, picture.w * sizeof(std::uint32_t));
-        } else {
-            const auto* from =
-                reinterpret_cast<const std::uint32_t*>(canvas + mapping_.rows[y] * pixels_->pitch);
-            for (const Run& run : mapping_.runs)
-                std::memcpy(to + run.to, from + run.from, run.length * sizeof(std::uint32_t));
-        }
-        previous = reinterpret_cast<const std::uint8_t*>(to);
+    const std::uint32_t* above = nullptr;
+    for (int y = 0; y < m.picture.h; ++y) {
+        auto* to = reinterpret_cast<std::uint32_t*>(window + (m.picture.y + y) * shown.pitch) + m.picture.x;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(canvas + m.rows[y] * pixels_->pitch);
+        if (y > 0 && m.rows[y] == m.rows[y - 1])
+            std::memcpy(to, above, width * sizeof(std::uint32_t));
+        else if (sameWidth)
+            std::memcpy(to, from, width * sizeof(std::uint32_t));
+        else
+            for (int x = 0; x < width; ++x)
+                to[x] = from[m.columns[x]];
+        above = to;
     }
     if (SDL_MUSTLOCK(&shown)) SDL_UnlockSurface(&shown);
 }

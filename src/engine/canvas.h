@@ -34,18 +34,12 @@ class Canvas {
     SDL_Point toWindow(SDL_Window* window, int x, int y) const;
 
   private:
-    // A stretch of neighbouring window columns showing neighbouring canvas columns, copied in
-    // one go.
-    struct Run {
-        int to = 0, from = 0, length = 0;
-    };
-    // How the canvas maps onto a picture of the given size: runs of columns, and the canvas row
-    // of every window row; made again when either size changes.
+    // How the canvas maps onto a picture of the given size: the canvas column of every window
+    // column and the canvas row of every window row; made again when either size changes.
     struct Mapping {
         SDL_Rect picture{0, 0, 0, 0};
         int width = 0, height = 0;
-        std::vector<Run> runs;
-        std::vector<int> rows;
+        std::vector<int> columns, rows;
     };
     void mapOnto(const SDL_Rect& picture) const;
     void copyOnto(SDL_Surface& shown) const;
