@@ -39,8 +39,9 @@
 
 namespace {
 
-// Frames a screen is given to fade in and settle before it is timed.
-constexpr long kSettleFrames = 150;
+// Frames a screen is given to fade in and settle before it is timed: the longest opening is
+// the main menu's, whose backdrop and hero zoom for 200 frames.
+constexpr long kSettleFrames = 240;
 // Frames of each visit in the rounds that only watch the memory.
 constexpr long kRoundFrames = 40;
 constexpr int kRounds = 10;

@@ -158,6 +158,7 @@ void Image::release() {
     if (path_.empty() || (flags_ & IMG_DYNAMIC) || state_ != Pixels::decoded) return;
     dropTexture();
     pixels_.reset();
+    pixelsInTexture_ = false;
     alpha_ = {};
     patches_.clear();
     state_ = Pixels::waiting;
@@ -213,19 +214,65 @@ SDL_Texture* Image::texture() {
     SDL_Renderer* renderer = video::renderer();
     if (!renderer) return nullptr;
     // A picture whose texture went with an older renderer is decoded from its file again.
+    forgetPixelsOfOldTexture();
     if (!pixels_ && state_ == Pixels::decoded) release();
     decode();
     if (!pixels_) return nullptr;
+    if (sharesPixelsWithTexture()) return makeSharedTexture(renderer);
     texture_ = SDL_CreateTextureFromSurface(renderer, pixels_.get());
     if (!texture_) return nullptr;
-    textureGeneration_ = video::generation();
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture_, flags_ & IMG_FILTERED ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    useTexture();
     if (!(flags_ & IMG_DYNAMIC) && !video::isSoftware()) pixels_.reset();
     return texture_;
 }
 
+void Image::useTexture() {
+    textureGeneration_ = video::generation();
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture_, flags_ & IMG_FILTERED ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+// SDL's software renderer keeps a texture's pixels as a plain surface in memory, where the
+// engine's own pass can read them as well: a picture it could decode again is held there only.
+bool Image::sharesPixelsWithTexture() const {
+    return video::isSoftware() && !path_.empty() && !(flags_ & IMG_DYNAMIC);
+}
+
+SDL_Texture* Image::makeSharedTexture(SDL_Renderer* renderer) {
+    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, stripWidth_,
+                                 stripHeight_);
+    void* bytes = nullptr;
+    int pitch = 0;
+    if (texture_ && SDL_LockTexture(texture_, nullptr, &bytes, &pitch) != 0) {
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+    }
+    if (!texture_) return nullptr;
+    const auto* from = static_cast<const Uint8*>(pixels_->pixels);
+    for (int y = 0; y < stripHeight_; ++y)
+        std::copy_n(from + static_cast<size_t>(y) * pixels_->pitch, static_cast<size_t>(stripWidth_) * 4,
+                    static_cast<Uint8*>(bytes) + static_cast<size_t>(y) * pitch);
+    // The software renderer hands out its own pixels and copies nothing back on unlocking.
+    SDL_UnlockTexture(texture_);
+    pixels_.reset(SDL_CreateRGBSurfaceWithFormatFrom(bytes, stripWidth_, stripHeight_, 32, pitch,
+                                                     SDL_PIXELFORMAT_ARGB8888));
+    pixelsInTexture_ = pixels_ != nullptr;
+    useTexture();
+    return texture_;
+}
+
+// Pixels held in a texture went with its renderer when the display was opened again.
+void Image::forgetPixelsOfOldTexture() {
+    if (!pixelsInTexture_ || textureGeneration_ == video::generation()) return;
+    texture_ = nullptr;
+    pixels_.reset();
+    pixelsInTexture_ = false;
+    release();
+}
+
 const SDL_Surface* Image::pixels() {
+    if (sharesPixelsWithTexture() && video::renderer()) texture();
+    forgetPixelsOfOldTexture();
     decode();
     return pixels_.get();
 }

@@ -56,7 +56,7 @@ class Image {
     // The texture for the current renderer, made on first use; nullptr without a display.
     SDL_Texture* texture();
     // The 32-bit ARGB pixels while kept: for dynamic images, under the software renderer (which
-    // draws from them) and until a texture exists.
+    // draws from them, held in its texture) and until a texture exists.
     const SDL_Surface* pixels();
     // The smallest part of a frame that holds every pixel not fully transparent (empty when the
     // frame is wholly transparent): blended draws need not visit the rest.
@@ -80,6 +80,10 @@ class Image {
     bool isOpaque(const SDL_Rect& cell) const;
     std::vector<Patch> cutPatches(const SDL_Rect& cell) const;
     void dropTexture();
+    void useTexture();
+    bool sharesPixelsWithTexture() const;
+    SDL_Texture* makeSharedTexture(SDL_Renderer* renderer);
+    void forgetPixelsOfOldTexture();
 
     std::vector<SDL_Rect> frames_;
     std::vector<SDL_Rect> visibleParts_;
@@ -91,8 +95,9 @@ class Image {
     int flags_ = 0;
     std::string path_; // the file to decode again; empty for pixels made in memory
     Pixels state_ = Pixels::waiting;
-    SurfacePtr pixels_;        // kept for dynamic images, and until the texture exists
-    std::vector<Uint8> alpha_; // alpha of every pixel of the strip, for collisions; empty: all opaque
+    SurfacePtr pixels_;            // kept for dynamic images, and until the texture exists
+    bool pixelsInTexture_ = false; // pixels_ shows the software renderer's copy in the texture
+    std::vector<Uint8> alpha_;     // alpha of every pixel of the strip, for collisions; empty: all opaque
     int stripWidth_ = 0;
     int stripHeight_ = 0;
     SDL_Texture* texture_ = nullptr;

@@ -56,9 +56,22 @@ Channel startStream(const SoundPtr& sound, bool paused) {
     return generation < 0 ? -1 : generation * kSlots + kStreamSlot;
 }
 
+// Decodes the samples of a sound on its first play: the effects are short, and a game that
+// starts does not decode the many it may never play. A damaged file gives its one log line then.
+void decodeWaiting(Sound& sound) {
+    const std::string path = sound.waitingFile();
+    if (path.empty()) return;
+    const std::string bytes = loadBytes(path);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    if (!chunk) debugLog("Cannot load sound : " + path + " (" + Mix_GetError() + ")");
+    sound.decoded(chunk);
+}
+
 Channel start(const SoundPtr& sound, bool paused) {
     if (!sound || !audio.open) return -1;
     if (sound->streamed()) return startStream(sound, paused);
+    decodeWaiting(*sound);
     if (!sound->chunk()) return -1;
     int index = Mix_GroupAvailable(-1);
     if (index < 0 || index >= kChannels) return -1;
@@ -147,14 +160,8 @@ SoundPtr loadSound(const std::string& path, int flags) {
         debugLog("Cannot load sound : " + path + " (neither WAV nor Ogg Vorbis)");
         return nullptr;
     }
-    if (!audio.open) return std::make_shared<Sound>(static_cast<Mix_Chunk*>(nullptr), loop);
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
-    if (!chunk) {
-        debugLog("Cannot load sound : " + path + " (" + Mix_GetError() + ")");
-        return nullptr;
-    }
-    return std::make_shared<Sound>(chunk, loop);
+    // Without audio it stays undecoded, as it is never played.
+    return std::make_shared<Sound>(path, loop);
 }
 
 size_t soundMemory(const SoundPtr& sound) {

@@ -17,9 +17,11 @@ bool openAudio();
 void closeAudio();
 bool audioAvailable();
 
-// WAV or Ogg Vorbis; a missing or damaged file gives nullptr and one log line.
+// WAV or Ogg Vorbis, decoded when first played. A missing file, or one that is no sound, gives
+// nullptr and one log line; a file damaged behind its header gives its one log line when first
+// played, and plays nowhere.
 SoundPtr loadSound(const std::string& path, int flags = 0);
-// Bytes the decoded samples take (nothing for a streamed sound).
+// Bytes the decoded samples take (nothing for a streamed sound or one not played yet).
 size_t soundMemory(const SoundPtr& sound);
 Channel playSound(const SoundPtr& sound);
 // A paused channel that resumeChannel starts.

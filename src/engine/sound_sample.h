@@ -2,6 +2,8 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace engine {
 
@@ -11,12 +13,12 @@ inline int mixerVolume(double volume) {
     return static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME));
 }
 
-// What a sound handle holds: decoded samples for the mixer's channels, or an opened file that
-// the mixer's music stream reads while it plays. Without audio both are empty and the sound
-// plays nowhere.
+// What a sound handle holds: the file of samples for the mixer's channels, decoded when it is
+// first played, or an opened file that the mixer's music stream reads while it plays. Without
+// audio both are empty and the sound plays nowhere.
 class Sound {
   public:
-    Sound(Mix_Chunk* chunk, bool loop) : chunk_(chunk), loop_(loop) {}
+    Sound(std::string path, bool loop) : path_(std::move(path)), loop_(loop) {}
     Sound(Mix_Music* music, bool loop) : music_(music), loop_(loop), streamed_(true) {}
     ~Sound() {
         if (chunk_) Mix_FreeChunk(chunk_);
@@ -25,11 +27,19 @@ class Sound {
     Sound(const Sound&) = delete;
     Sound& operator=(const Sound&) = delete;
     Mix_Chunk* chunk() const { return chunk_; }
+    // The file of samples still to decode; empty once decoded or found damaged.
+    const std::string& waitingFile() const { return path_; }
+    // Takes the decoded samples, or nullptr when the file could not be decoded.
+    void decoded(Mix_Chunk* chunk) {
+        chunk_ = chunk;
+        path_.clear();
+    }
     Mix_Music* music() const { return music_; }
     bool loop() const { return loop_; }
     bool streamed() const { return streamed_; }
 
   private:
+    std::string path_;
     Mix_Chunk* chunk_ = nullptr;
     Mix_Music* music_ = nullptr;
     bool loop_;

@@ -11,6 +11,7 @@
 #include "engine/display.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/memory.h"
 #include "engine/random.h"
 #include "engine/sound.h"
 #include "engine/text.h"
@@ -169,6 +170,7 @@ void prepareUserFolder() {
 }
 
 void startUp() {
+    engine::keepLargeBlocksApart();
     createGlobals();
     readFlagFiles();
     productName = "SunstoneQuest";

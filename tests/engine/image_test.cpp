@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/image.h"
 #include "engine/pixmap.h"
@@ -61,6 +62,46 @@ TEST_F(ImageTest, DynamicImagesKeepTheirPixelsReadable) {
     EXPECT_EQ(engine::imagePixel(dynamic, 3, 1), 0x80030107u);
     EXPECT_EQ(engine::imagePixel(dynamic, 4, 0), 0u);
     EXPECT_EQ(engine::imagePixel(plain, 3, 1), 0u);
+}
+
+// Opaque red with a green stripe on the left, see-through on the right.
+unsigned int halfSeeThrough(int x, int y) {
+    if (x >= 32) return 0x00000000u;
+    return y >= 20 && y < 24 ? 0xff00ff00u : 0xffff0000u;
+}
+
+// What a picture shows copied as it is (by the renderer) and scaled (by the engine's own pass,
+// which reads the picture's pixels), and what its pixels answer to a read.
+struct Seen {
+    std::vector<Rgb> drawn;
+    int alphaLeft = 0, alphaRight = 0;
+    bool operator==(const Seen&) const = default;
+};
+
+TEST_F(ImageTest, APictureDrawsAndAnswersTheSameFromItsOneCopyAfterTheDisplayOpensAgain) {
+    sqtest::writePng("half.png", 64, 64, halfSeeThrough, true);
+    const engine::ImagePtr image = engine::loadImage("half.png");
+    ASSERT_NE(image, nullptr);
+    const auto look = [&] {
+        h.runFrames(1, [&] {
+            engine::drawImage(image, 0, 0);
+            engine::setScale(2, 2);
+            engine::drawImage(image, 100, 0);
+            engine::setScale(1, 1);
+        });
+        return Seen{{h.pixel(5, 5), h.pixel(5, 21), h.pixel(40, 5), h.pixel(110, 10), h.pixel(110, 42),
+                     h.pixel(180, 10)},
+                    engine::imageAlpha(image, 5, 5),
+                    engine::imageAlpha(image, 40, 5)};
+    };
+    const Seen first = look();
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, clear{0, 0, 0};
+    EXPECT_EQ(first, (Seen{{red, green, clear, red, green, clear}, 255, 0}));
+    // The full-screen switch opens a new renderer: the textures of the old one are gone.
+    engine::closeDisplay();
+    ASSERT_TRUE(engine::openDisplay(1024, 768, 0, 60));
+    EXPECT_EQ(look(), first);
+    EXPECT_EQ(look(), first) << "and on the frames after";
 }
 
 TEST_F(ImageTest, AnimationStripCutsCellsFromTheFirstOne) {

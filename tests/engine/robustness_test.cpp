@@ -25,9 +25,11 @@ TEST(Robustness, RandomBytesNeverLoad) {
         {"x.jpg", std::string("\xff\xd8\xff\xe0", 4),
          [](auto& p) { return engine::loadPixmap(p) != nullptr; }},
         {"x.ttf", std::string("\0\1\0\0", 4), [](auto& p) { return engine::loadFont(p, 12) != nullptr; }},
+        // A sound is decoded when first played: random bytes behind a good header never play.
         {"x.wav", std::string("RIFF\x40\0\0\0WAVEfmt ", 16),
-         [](auto& p) { return engine::loadSound(p) != nullptr; }},
-        {"x.ogg", std::string("OggS", 4), [](auto& p) { return engine::loadSound(p) != nullptr; }},
+         [](auto& p) { return engine::playSound(engine::loadSound(p)) >= 0; }},
+        {"x.ogg", std::string("OggS", 4),
+         [](auto& p) { return engine::playSound(engine::loadSound(p)) >= 0; }},
     };
     for (const auto& format : formats)
         for (int trial = 0; trial < 150; ++trial) {

@@ -20,9 +20,10 @@ struct SoundTest : ::testing::Test {
 TEST_F(SoundTest, ALoopingChannelPlaysPausesResumesAndStops) {
     auto sound = engine::loadSound("loop.wav", engine::SOUND_LOOP);
     ASSERT_NE(sound, nullptr);
-    EXPECT_GT(engine::soundMemory(sound), 0u);
+    EXPECT_EQ(engine::soundMemory(sound), 0u) << "decoded when first played";
     engine::Channel channel = engine::playSound(sound);
     ASSERT_GE(channel, 0);
+    EXPECT_GT(engine::soundMemory(sound), 0u);
     EXPECT_TRUE(engine::channelPlaying(channel));
     EXPECT_FALSE(engine::channelPaused(channel));
     engine::pauseChannel(channel);
@@ -80,9 +81,34 @@ TEST_F(SoundTest, MissingOrDamagedSoundsGiveNullAndOneLogLine) {
     for (int flags : {0, int(engine::SOUND_STREAM)})
         for (std::string path : {"cut.wav", "noise.ogg", "text.wav", "missing.wav", "."}) {
             size_t before = logLines();
-            EXPECT_EQ(engine::loadSound(path, flags), nullptr) << path << " flags " << flags;
+            const auto sound = engine::loadSound(path, flags);
+            // A sample file that looks whole by its header is found damaged when first played.
+            const bool damagedBehindHeader = flags == 0 && (path == "cut.wav" || path == "noise.ogg");
+            EXPECT_EQ(sound != nullptr, damagedBehindHeader) << path << " flags " << flags;
+            for (int play = 0; play < 2; ++play)
+                EXPECT_EQ(engine::playSound(sound), -1) << path << " flags " << flags;
             EXPECT_EQ(logLines(), before + 1) << path << " flags " << flags;
+            EXPECT_EQ(engine::soundMemory(sound), 0u) << path << " flags " << flags;
         }
+}
+
+TEST_F(SoundTest, ASoundDecodedOnItsFirstPlayPlaysThenAndAfter) {
+    const auto sound = engine::loadSound("loop.wav");
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(engine::soundMemory(sound), 0u);
+    const engine::Channel first = engine::cueSound(sound);
+    ASSERT_GE(first, 0);
+    const size_t decoded = engine::soundMemory(sound);
+    // Half a second of 16-bit stereo at the mixer's 44.1 kHz, give or take the resampling.
+    EXPECT_NEAR(static_cast<double>(decoded), 44100.0 * 2 * 2 / 2, 4410.0);
+    engine::resumeChannel(first);
+    EXPECT_TRUE(engine::channelPlaying(first));
+    const engine::Channel second = engine::playSound(sound);
+    EXPECT_TRUE(engine::channelPlaying(second));
+    EXPECT_EQ(engine::soundMemory(sound), decoded) << "decoded once";
+    engine::stopChannel(first);
+    engine::stopChannel(second);
+    EXPECT_EQ(h.log().find("sound"), std::string::npos) << h.log();
 }
 
 TEST_F(SoundTest, AStreamedSoundIsReadWhilePlayingAndPlaysLikeAChannel) {

@@ -45,6 +45,8 @@ class PairsTest : public ::testing::Test {
     static sqtest::Harness::Options harnessOptions(const sqtest::GameVariant& game) {
         sqtest::Harness::Options o;
         o.gameDir = game.path();
+        // What plays is counted: a fly or a chime must not end before a busy frame looks.
+        o.holdAudio = true;
         return o;
     }
 

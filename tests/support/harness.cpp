@@ -24,6 +24,17 @@ namespace fs = std::filesystem;
 
 namespace sqtest {
 
+namespace {
+
+// Pauses or resumes the mixer's playback device; the mixer does not name it, so it is found
+// among the open devices (it is the only one the tests open).
+void holdMixer(bool held) {
+    for (SDL_AudioDeviceID device = 2; device < 16; ++device)
+        if (SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_STOPPED) SDL_PauseAudioDevice(device, held ? 1 : 0);
+}
+
+} // namespace
+
 bool Rgb::near(const Rgb& other, int tolerance) const {
     return std::abs(r - other.r) <= tolerance && std::abs(g - other.g) <= tolerance &&
            std::abs(b - other.b) <= tolerance;
@@ -147,11 +158,13 @@ Harness::Harness(Options options) : options_(std::move(options)) {
     guiContext().keysInUse = 0;
     engine::resetCollisions();
     if (options_.openAudio) engine::openAudio();
+    if (options_.holdAudio) holdMixer(true);
     startFrame_ = engine::frameNumber();
     engine::setFrameHook([this](long presented) { afterFrame(presented - startFrame_); });
 }
 
 Harness::~Harness() {
+    if (options_.holdAudio) holdMixer(false);
     engine::setFrameHook({});
     engine::setLogCapture(nullptr);
     engine::resetInput();

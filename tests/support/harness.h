@@ -65,9 +65,12 @@ class Step {
 class Harness {
   public:
     struct Options {
-        std::string gameDir;                // empty: the built game (builtGame())
-        bool openDisplay = true;            // 1024 x 768 window on the dummy driver
-        bool openAudio = true;              // the dummy audio driver
+        std::string gameDir;     // empty: the built game (builtGame())
+        bool openDisplay = true; // 1024 x 768 window on the dummy driver
+        bool openAudio = true;   // the dummy audio driver
+        // The dummy driver mixes in real time, so a short effect may end before a busy test
+        // looks; held, the mixer stands still and a sound plays until it is stopped.
+        bool holdAudio = false;
         long frameLimit = 20000;            // run() gives up (and fails the test) after this many frames
         std::vector<std::string> flagFiles; // created in the working folder ("noLogo.txt", ...)
     };
