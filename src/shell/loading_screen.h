@@ -19,7 +19,11 @@ class TLoadingScreen : public TEkran {
     std::string txtLoading;
     engine::FontPtr font;
 
+    // Loads what the first frame shows; the rest of the loading screen's own set-up waits
+    // until that frame is on screen.
     void Setup();
+    // The pause text's large font and the title logo, which the loading frames do not show.
+    void setupBehindFirstFrame();
     void drawProgress();
     void draw2();
     void draw() override;
