@@ -366,11 +366,23 @@ std::string fileToDecodeAgain(const std::string& path) {
     return absolutePath(resolvePath(path));
 }
 
+// Enough of a picture's file for the size its header declares: a JPEG's frame header may follow
+// a few other segments first.
+constexpr size_t kHeaderBytes = 64 * 1024;
+
+// The first bytes of a picture's file, or all of it when they declare no size.
+std::string headerBytes(const std::string& path, bool& found) {
+    std::string head = loadHead(path, kHeaderBytes, &found);
+    long width = 0, height = 0;
+    if (!found || head.size() < kHeaderBytes || declaredSize(head, width, height)) return head;
+    return loadBytes(path, &found);
+}
+
 // A picture loaded while a group collects: its file is read only for its size, and its pixels
 // wait until the group is shown. Without a readable size it is decoded at once.
 ImagePtr waitingImage(const std::string& path, const Cells& cells, int flags) {
     bool found = false;
-    const std::string bytes = loadBytes(path, &found);
+    const std::string bytes = headerBytes(path, found);
     long width = 0, height = 0;
     if (!found || !declaredSize(bytes, width, height) || !sizeAcceptable(bytes) || width <= 0 || height <= 0)
         return nullptr;
