@@ -137,9 +137,10 @@ std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
     };
 }
 
-void TLoadingScreen::Mainloop() {
+void TLoadingScreen::Mainloop(const std::function<void()>& alsoBehindIt) {
     draw();
     setupBehindFirstFrame();
+    if (alsoBehindIt) alsoBehindIt();
     for (const auto& step : loadingSteps()) {
         if (step.run) step.run();
         draw();

@@ -27,7 +27,9 @@ class TLoadingScreen : public TEkran {
     void drawProgress();
     void draw2();
     void draw() override;
-    void Mainloop();
+    // Draws the first frame, then runs alsoBehindIt (what start-up has left that the frame need
+    // not wait for) and every loading step.
+    void Mainloop(const std::function<void()>& alsoBehindIt = {});
 
     // One loading step: what it loads, and the call that loads it.
     struct LoadingStep {
