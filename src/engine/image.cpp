@@ -154,6 +154,11 @@ void Image::decode() {
     takePixels(std::move(argb));
 }
 
+bool Image::readable() {
+    decode();
+    return state_ == Pixels::decoded;
+}
+
 void Image::release() {
     if (path_.empty() || (flags_ & IMG_DYNAMIC) || state_ != Pixels::decoded) return;
     dropTexture();
@@ -405,11 +410,15 @@ ImagePtr decodedImage(const std::string& path, const Cells& cells, int flags) {
     return image;
 }
 
+ImagePtr waitingOrDecodedImage(const std::string& path, const Cells& cells, int flags) {
+    ImagePtr image = waitingImage(path, cells, flags);
+    return image ? image : decodedImage(path, cells, flags);
+}
+
 ImagePtr loadCells(const std::string& path, const Cells& cells, int flags) {
     PictureGroup* group = PictureGroup::collecting();
     if (!group) return decodedImage(path, cells, flags);
-    ImagePtr image = waitingImage(path, cells, flags);
-    if (!image) image = decodedImage(path, cells, flags);
+    ImagePtr image = waitingOrDecodedImage(path, cells, flags);
     group->add(image);
     return image;
 }
@@ -418,6 +427,10 @@ ImagePtr loadCells(const std::string& path, const Cells& cells, int flags) {
 
 ImagePtr loadImage(const std::string& path, int flags) {
     return loadCells(path, Cells{}, flags);
+}
+
+ImagePtr loadImageOnUse(const std::string& path, int flags) {
+    return waitingOrDecodedImage(path, Cells{}, flags);
 }
 
 ImagePtr loadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
@@ -452,6 +465,10 @@ double imageHandleX(const ImagePtr& image) {
 }
 double imageHandleY(const ImagePtr& image) {
     return image ? image->handleY : 0.0;
+}
+
+bool imageReadable(const ImagePtr& image) {
+    return image && image->readable();
 }
 
 int imageAlpha(const ImagePtr& image, int x, int y) {
