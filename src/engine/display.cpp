@@ -154,16 +154,23 @@ WindowSize roomForWindow(const SDL_Rect& usable) {
 }
 
 // A window of the design size when that fits the usable area with the window's frame, else the
-// largest of the same shape that does, in the middle of that area.
-void placeWindow(int width, int height) {
+// largest of the same shape that does, in the middle of that area; centred on the display while
+// the usable area is unknown.
+SDL_Rect windowPlace(int width, int height) {
     const Frame& f = display.frame;
     const SDL_Rect usable = usableArea();
     const WindowSize room = roomForWindow(usable);
     const WindowSize size = fittingWindowSize({width, height}, room);
-    SDL_SetWindowSize(display.window, size.width, size.height);
-    if (room.width <= 0 || room.height <= 0) return;
-    SDL_SetWindowPosition(display.window, usable.x + f.left + std::max(0, room.width - size.width) / 2,
-                          usable.y + f.top + std::max(0, room.height - size.height) / 2);
+    if (room.width <= 0 || room.height <= 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height};
+    return {usable.x + f.left + std::max(0, room.width - size.width) / 2,
+            usable.y + f.top + std::max(0, room.height - size.height) / 2, size.width, size.height};
+}
+
+void placeWindow(int width, int height) {
+    const SDL_Rect place = windowPlace(width, height);
+    SDL_SetWindowSize(display.window, place.w, place.h);
+    if (place.x != SDL_WINDOWPOS_CENTERED) SDL_SetWindowPosition(display.window, place.x, place.y);
 }
 
 // The player may resize and maximise the window; the picture stays letterboxed.
@@ -206,10 +213,17 @@ void showMode(int width, int height) {
         showWindowed(width, height);
 }
 
+// A new window opens in its place and mode: full screen, or placed as a window as it will be.
+// Moved, resized or made full screen once shown, SDL waits for the window manager to answer, a
+// tenth of a second each time, and in vain when nothing changes.
+Uint32 windowFlags() {
+    return SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | (display.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
 bool createWindowAndRenderer(int width, int height) {
-    const WindowSize size = fittingWindowSize({width, height}, roomForWindow(usableArea()));
-    display.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      size.width, size.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    const SDL_Rect place = windowPlace(width, height);
+    display.window =
+        SDL_CreateWindow(display.title.c_str(), place.x, place.y, place.w, place.h, windowFlags());
     if (!display.window) {
         debugLog(std::string("Cannot open the window : ") + SDL_GetError());
         return false;
@@ -331,7 +345,8 @@ bool openDisplay(int width, int height, int depth, int hz) {
         return false;
     }
     if (!createWindowAndRenderer(width, height)) return false;
-    showMode(width, height);
+    // Placed before the window manager framed it, the window is placed again once framed.
+    display.framesToRefit = display.fullscreen ? 0 : 120;
     setVirtualResolution(display.virtualWidth, display.virtualHeight);
     display.nextFrameMs = preciseNowMs() + display.framePeriodMs;
     return true;

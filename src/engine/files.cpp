@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <limits>
 #include <system_error>
 
 #include "engine/log.h"
@@ -161,9 +161,9 @@ std::vector<std::string> folderEntries(const std::string& path) {
     return names;
 }
 
-std::string loadBytes(const std::string& path, bool* ok) {
+std::string loadHead(const std::string& path, size_t count, bool* ok) {
     // Only regular files: a device or a folder named by a data file must not be read.
-    std::string resolved = resolvePath(path);
+    const std::string resolved = resolvePath(path);
     std::error_code ec;
     if (!fs::is_regular_file(resolved, ec)) {
         if (ok) *ok = false;
@@ -172,9 +172,21 @@ std::string loadBytes(const std::string& path, bool* ok) {
     std::ifstream in(resolved, std::ios::binary);
     if (ok) *ok = static_cast<bool>(in);
     if (!in) return {};
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    // Read in one go at the size the file has; a file that grew meanwhile is read on in pieces.
+    const std::uintmax_t size = fs::file_size(resolved, ec);
+    std::string bytes(ec ? 0 : static_cast<size_t>(std::min<std::uintmax_t>(size, count)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    char piece[16384];
+    while (in && bytes.size() < count) {
+        in.read(piece, static_cast<std::streamsize>(std::min(sizeof piece, count - bytes.size())));
+        bytes.append(piece, static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    }
+    return bytes;
+}
+
+std::string loadBytes(const std::string& path, bool* ok) {
+    return loadHead(path, std::numeric_limits<size_t>::max(), ok);
 }
 
 std::string loadText(const std::string& path, bool* ok) {

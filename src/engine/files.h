@@ -47,6 +47,8 @@ std::vector<std::string> loadLines(const std::string& path, bool* ok = nullptr);
 
 // Raw bytes of a file (images, sounds); empty when missing.
 std::string loadBytes(const std::string& path, bool* ok = nullptr);
+// At most the first count bytes of a file, as loadBytes reads them (for a header).
+std::string loadHead(const std::string& path, size_t count, bool* ok = nullptr);
 
 // Encodes UTF-8 text as Latin-1 when every character fits, otherwise UTF-16 LE with FF FE.
 std::string encodeText(const std::string& utf8);

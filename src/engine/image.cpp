@@ -154,6 +154,11 @@ void Image::decode() {
     takePixels(std::move(argb));
 }
 
+bool Image::readable() {
+    decode();
+    return state_ == Pixels::decoded;
+}
+
 void Image::release() {
     if (path_.empty() || (flags_ & IMG_DYNAMIC) || state_ != Pixels::decoded) return;
     dropTexture();
@@ -413,11 +418,23 @@ std::string fileToDecodeAgain(const std::string& path) {
     return absolutePath(resolvePath(path));
 }
 
+// Enough of a picture's file for the size its header declares: a JPEG's frame header may follow
+// a few other segments first.
+constexpr size_t kHeaderBytes = 64 * 1024;
+
+// The first bytes of a picture's file, or all of it when they declare no size.
+std::string headerBytes(const std::string& path, bool& found) {
+    std::string head = loadHead(path, kHeaderBytes, &found);
+    long width = 0, height = 0;
+    if (!found || head.size() < kHeaderBytes || declaredSize(head, width, height)) return head;
+    return loadBytes(path, &found);
+}
+
 // A picture loaded while a group collects: its file is read only for its size, and its pixels
 // wait until the group is shown. Without a readable size it is decoded at once.
 ImagePtr waitingImage(const std::string& path, const Cells& cells, int flags) {
     bool found = false;
-    const std::string bytes = loadBytes(path, &found);
+    const std::string bytes = headerBytes(path, found);
     long width = 0, height = 0;
     if (!found || !declaredSize(bytes, width, height) || !sizeAcceptable(bytes) || width <= 0 || height <= 0)
         return nullptr;
@@ -440,11 +457,15 @@ ImagePtr decodedImage(const std::string& path, const Cells& cells, int flags) {
     return image;
 }
 
+ImagePtr waitingOrDecodedImage(const std::string& path, const Cells& cells, int flags) {
+    ImagePtr image = waitingImage(path, cells, flags);
+    return image ? image : decodedImage(path, cells, flags);
+}
+
 ImagePtr loadCells(const std::string& path, const Cells& cells, int flags) {
     PictureGroup* group = PictureGroup::collecting();
     if (!group) return decodedImage(path, cells, flags);
-    ImagePtr image = waitingImage(path, cells, flags);
-    if (!image) image = decodedImage(path, cells, flags);
+    ImagePtr image = waitingOrDecodedImage(path, cells, flags);
     group->add(image);
     return image;
 }
@@ -453,6 +474,10 @@ ImagePtr loadCells(const std::string& path, const Cells& cells, int flags) {
 
 ImagePtr loadImage(const std::string& path, int flags) {
     return loadCells(path, Cells{}, flags);
+}
+
+ImagePtr loadImageOnUse(const std::string& path, int flags) {
+    return waitingOrDecodedImage(path, Cells{}, flags);
 }
 
 ImagePtr loadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
@@ -487,6 +512,10 @@ double imageHandleX(const ImagePtr& image) {
 }
 double imageHandleY(const ImagePtr& image) {
     return image ? image->handleY : 0.0;
+}
+
+bool imageReadable(const ImagePtr& image) {
+    return image && image->readable();
 }
 
 int imageAlpha(const ImagePtr& image, int x, int y) {

@@ -12,6 +12,9 @@ using ImagePtr = std::shared_ptr<Image>;
 
 // A missing or unreadable file gives nullptr and one log line. flags -1 = masked + filtered.
 ImagePtr loadImage(const std::string& path, int flags = IMG_DEFAULT);
+// A picture whose file is read only for its size now: its pixels are decoded when it is first
+// drawn or looked at, and then kept. A file without a readable size is decoded at once.
+ImagePtr loadImageOnUse(const std::string& path, int flags = IMG_DEFAULT);
 // An animation strip: a grid of equal cells read left to right, top to bottom.
 ImagePtr loadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell, int cellCount,
                        int flags = IMG_DEFAULT);
@@ -24,6 +27,10 @@ void setImageHandle(const ImagePtr& image, double x, double y);
 void midHandleImage(const ImagePtr& image);
 double imageHandleX(const ImagePtr& image);
 double imageHandleY(const ImagePtr& image);
+
+// True when the picture has its pixels, decoding them now if they wait; false for null and for
+// a picture whose file cannot be decoded (which logs its one line).
+bool imageReadable(const ImagePtr& image);
 
 // Bytes of every picture decoded and held now (four a pixel), wherever its pixels lie.
 size_t decodedPictureBytes();

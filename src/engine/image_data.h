@@ -45,6 +45,8 @@ class Image {
     // Decodes the file now if the pixels wait for it (one log line if it cannot be read; the
     // picture then draws nothing).
     void decode();
+    // True when the picture has its pixels, decoding them now if they wait.
+    bool readable();
     // Gives the decoded pixels, the alpha and the texture back; only a picture that can decode
     // its file again does so.
     void release();

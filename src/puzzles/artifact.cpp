@@ -49,8 +49,8 @@ ArtifactPtr readEntry(const TRCMFile& file, int k) {
     }
     auto shard = std::make_shared<TArtifact>();
     shard->id = id;
-    shard->pm = engine::loadPixmap(gameDir + file.getString(entry + "::img"));
-    shard->img = engine::imageFromPixmap(shard->pm);
+    shard->pictureFile = gameDir + file.getString(entry + "::img");
+    shard->img = engine::loadImageOnUse(shard->pictureFile);
     engine::midHandleImage(shard->img);
     shard->x = readWholeNumber(file, entry + "::dim", 0) + shard->width() / 2 + 50;
     shard->y = readWholeNumber(file, entry + "::dim", 1) + shard->height() / 2 + 154;
@@ -99,6 +99,13 @@ int TArtifact::width() const {
 
 int TArtifact::height() const {
     return engine::imageHeight(img);
+}
+
+const engine::PixmapPtr& TArtifact::pixels() const {
+    // Only a picture that decodes is read again: a damaged file has logged its line already.
+    if (!pixelsRead && engine::imageReadable(img)) pm = engine::loadPixmap(pictureFile);
+    pixelsRead = true;
+    return pm;
 }
 
 void TArtifact::drawTopLeft(float left, float top) const {
@@ -152,7 +159,7 @@ ParticlePtr glitterOnShard(const TArtifact& shard, float left, float top, int ma
     if (shard.width() < 1 || shard.height() < 1) return nullptr;
     const int px = engine::randInt(0, shard.width() - 1);
     const int py = engine::randInt(0, shard.height() - 1);
-    if (engine::readPixel(shard.pm, px, py) == 0) return nullptr;
+    if (engine::readPixel(shard.pixels(), px, py) == 0) return nullptr;
     const float ex = static_cast<float>(px + engine::randInt(-glitterSpread, glitterSpread));
     const float ey = static_cast<float>(py + engine::randInt(-glitterSpread, glitterSpread));
     const float r = static_cast<float>(engine::randFloat());

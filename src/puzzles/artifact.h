@@ -24,8 +24,8 @@ class TArtifact : public std::enable_shared_from_this<TArtifact> {
     static constexpr int maxId = gameFiles::shardCount;
 
     int id = 0;
+    // Read for its size with the catalogue; its pixels are decoded when it is first drawn.
     engine::ImagePtr img;
-    engine::PixmapPtr pm;
     // Flight target: the picture's centre when it rests in its slot.
     int x = 0, y = 0;
     // Flight progress: 1 at rest in its slot.
@@ -61,6 +61,16 @@ class TArtifact : public std::enable_shared_from_this<TArtifact> {
     void drawTopLeft(float left, float top) const;
     int width() const;
     int height() const;
+    // The picture's pixels as its file holds them, read when the glitter first asks for them;
+    // null when the picture cannot be decoded.
+    const engine::PixmapPtr& pixels() const;
+
+    // The file of the picture.
+    std::string pictureFile;
+
+  private:
+    mutable engine::PixmapPtr pm;
+    mutable bool pixelsRead = false;
 };
 
 // Every shard of "data/artifacts.txt", in file order.

@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/draw.h"
+#include "engine/kept_drawing.h"
 #include "engine/picture_group.h"
 #include "match3/chip.h"
 #include "match3/main_game.h"
@@ -39,13 +40,16 @@ void TLoadingScreen::Setup() {
     pauseText = getTextLine(texts, 1);
     txtLoading = getTextLine(texts, 2);
     font = engine::loadFont(gameFile(gameFiles::gameFont), 20);
-    pauseFont = engine::loadFont(gameFile(gameFiles::gameFont), 72);
     background = engine::loadImage(gameFile(gameFiles::loadingBackground));
     bar0 = engine::loadImage(gameFile(gameFiles::loadingBarEmpty));
     img = engine::loadImage(gameFile(gameFiles::loadingBarFull));
     maxProgress = 29;
     p = 0;
     logo = std::make_shared<TLogo>();
+}
+
+void TLoadingScreen::setupBehindFirstFrame() {
+    pauseFont = engine::loadFont(gameFile(gameFiles::gameFont), 72);
     TLogo::Setup();
 }
 
@@ -59,15 +63,18 @@ void TLoadingScreen::drawProgress() {
 }
 
 void TLoadingScreen::draw2() {
-    engine::setPlainDrawing();
-    engine::drawImage(background, 0, 0);
-    engine::drawImage(bar0, 512 - engine::imageWidth(bar0) / 2, 700);
-    drawProgress();
-    engine::setColor(0, 0, 0);
-    engine::setAlpha(1);
-    engine::setFont(font);
-    engine::drawText(txtLoading, 512 - engine::textWidth(txtLoading) / 2, 704);
-    engine::setColor(255, 255, 255);
+    // Only the bar changes from one frame to the next: the picture under it is kept, not drawn again.
+    engine::drawKept([this] {
+        engine::setPlainDrawing();
+        engine::drawImage(background, 0, 0);
+        engine::drawImage(bar0, 512 - engine::imageWidth(bar0) / 2, 700);
+        drawProgress();
+        engine::setColor(0, 0, 0);
+        engine::setAlpha(1);
+        engine::setFont(font);
+        engine::drawText(txtLoading, 512 - engine::textWidth(txtLoading) / 2, 704);
+        engine::setColor(255, 255, 255);
+    });
 }
 
 void TLoadingScreen::draw() {
@@ -130,8 +137,10 @@ std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
     };
 }
 
-void TLoadingScreen::Mainloop() {
+void TLoadingScreen::Mainloop(const std::function<void()>& alsoBehindIt) {
     draw();
+    setupBehindFirstFrame();
+    if (alsoBehindIt) alsoBehindIt();
     for (const auto& step : loadingSteps()) {
         if (step.run) step.run();
         draw();

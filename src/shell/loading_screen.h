@@ -19,11 +19,17 @@ class TLoadingScreen : public TEkran {
     std::string txtLoading;
     engine::FontPtr font;
 
+    // Loads what the first frame shows; the rest of the loading screen's own set-up waits
+    // until that frame is on screen.
     void Setup();
+    // The pause text's large font and the title logo, which the loading frames do not show.
+    void setupBehindFirstFrame();
     void drawProgress();
     void draw2();
     void draw() override;
-    void Mainloop();
+    // Draws the first frame, then runs alsoBehindIt (what start-up has left that the frame need
+    // not wait for) and every loading step.
+    void Mainloop(const std::function<void()>& alsoBehindIt = {});
 
     // One loading step: what it loads, and the call that loads it.
     struct LoadingStep {

@@ -66,8 +66,8 @@ void loadCursorImages() {
     engine::setImageHandle(cursorImage, 2, 2);
 }
 
-// Opened once, beside the display. Without a device (or with a failing driver) the game plays
-// silently: the engine logs one line and every sound call does nothing.
+// Opened once, behind the loading screen's first frame. Without a device (or with a failing driver) the game
+// plays silently: the engine logs one line and every sound call does nothing.
 void openAudioDevice() {
     if (!noSound) engine::openAudio();
 }
@@ -184,7 +184,6 @@ void startUp() {
     applyLanguageChoice(options->languageSetting);
     setTitleFromFile();
     options->initScreen();
-    openAudioDevice();
     setWindowIconFromAssets();
     if (!noLogo) {
         splash->setup();
@@ -192,7 +191,8 @@ void startUp() {
     }
     loadCursorImages();
     loadingScreen->Setup();
-    loadingScreen->Mainloop();
+    // Opening the audio device may take a while; the sounds load only after a few loading frames.
+    loadingScreen->Mainloop(openAudioDevice);
 }
 
 int runGame(int, char**) {

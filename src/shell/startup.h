@@ -6,7 +6,8 @@ namespace shell {
 int runGame(int argc, char** argv);
 
 // The start-up sequence up to the main loop: globals, flags, window title, screens, user folder,
-// random seed, display, audio device, icon, splash, cursor images and the loading screen.
+// random seed, display, icon, splash, cursor images and the loading screen, behind whose first
+// frame the audio device opens.
 void startUp();
 
 // The steps of start-up, for tests that need only part of it.

@@ -54,6 +54,28 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
     }
 }
 
+TEST_F(FilesTest, AHeadIsTheFirstBytesOfAFileOrAllOfAShorterOne) {
+    h.writeFile("six.bin", std::string("ab\0def", 6));
+    struct Case {
+        size_t count;
+        std::string head;
+    } cases[] = {{0, ""},
+                 {3, std::string("ab\0", 3)},
+                 {6, std::string("ab\0def", 6)},
+                 {100, std::string("ab\0def", 6)}};
+    for (const Case& c : cases) {
+        bool ok = false;
+        EXPECT_EQ(engine::loadHead("six.bin", c.count, &ok), c.head) << c.count;
+        EXPECT_TRUE(ok) << c.count;
+    }
+    std::filesystem::create_directory("folder.bin");
+    for (const char* path : {"none.bin", "folder.bin", "/dev/zero"}) {
+        bool ok = true;
+        EXPECT_EQ(engine::loadHead(path, 4, &ok), "") << path;
+        EXPECT_FALSE(ok) << path;
+    }
+}
+
 TEST_F(FilesTest, TextFilesLargerThanAnyRealOneAreRefusedWithOneLogLine) {
     struct Case {
         std::uintmax_t size;

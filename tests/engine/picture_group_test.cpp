@@ -134,6 +134,48 @@ TEST_F(PictureGroupTest, APictureNamedRelativeToAnotherFolderIsFoundWhenShown) {
     EXPECT_FALSE(h.logContains("Cannot")) << h.log();
 }
 
+// A JPEG file as an editor may write it: comment segments of these many bytes between its start
+// and its frame header, which declares its size.
+std::string withCommentsUpFront(const std::string& jpeg, int segments, size_t segmentBytes) {
+    std::string comments;
+    for (int i = 0; i < segments; ++i) {
+        const size_t length = segmentBytes + 2;
+        comments += "\xFF\xFE";
+        comments.push_back(static_cast<char>(length >> 8));
+        comments.push_back(static_cast<char>(length & 0xFF));
+        comments += std::string(segmentBytes, 'c');
+    }
+    return jpeg.substr(0, 2) + comments + jpeg.substr(2);
+}
+
+TEST_F(PictureGroupTest, AJpegWhoseSizeIsDeclaredFarIntoItsFileStillWaitsAndDrawsAsItself) {
+    const std::string original = sqtest::Harness::builtGame() + "/gfx/gui/mainMenu/back.jpg";
+    std::ifstream in(original, std::ios::binary);
+    const std::string jpeg(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(jpeg.size(), 2u);
+    h.writeFile("far.jpg", withCommentsUpFront(jpeg, 3, 40000));
+    engine::PictureGroup group;
+    const size_t before = engine::decodedPictureBytes();
+    engine::ImagePtr far;
+    {
+        const engine::PictureGroup::Collecting collecting(group);
+        far = engine::loadImage("far.jpg");
+    }
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(engine::imageWidth(far), 1024);
+    EXPECT_EQ(engine::imageHeight(far), 768);
+    EXPECT_EQ(engine::decodedPictureBytes(), before) << "its size was read from the file, not decoded";
+    const engine::PictureGroup::Shown shown(group);
+    const engine::ImagePtr itself = engine::loadImage(original);
+    for (const auto& [x, y] : {std::pair{10, 10}, std::pair{512, 384}, std::pair{1000, 700}}) {
+        h.runFrames(1, [&] { engine::drawImage(far, 0, 0); });
+        const Rgb seen = h.pixel(x, y);
+        h.runFrames(1, [&] { engine::drawImage(itself, 0, 0); });
+        EXPECT_EQ(seen, h.pixel(x, y)) << x << ", " << y;
+    }
+    EXPECT_FALSE(h.logContains("Cannot")) << h.log();
+}
+
 TEST_F(PictureGroupTest, AnAnimationStripWaitsWithItsCells) {
     sqtest::writePng(
         "strip.png", 8, 4, [](int x, int) { return x < 4 ? 0xffff0000u : 0xff00ff00u; }, false);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "core/globals.h"
+#include "engine/draw.h"
+#include "engine/image.h"
 #include "engine/log.h"
+#include "engine/pixmap.h"
 #include "engine/random.h"
 #include "puzzles/artifact.h"
 #include "screens/profile.h"
@@ -80,6 +85,46 @@ TEST_F(ArtifactTest, TheCatalogueHoldsEachKnownIdOnceWithItsFlightTargetAndStart
     EXPECT_TRUE(h.logContains("The artifact 0 of artifacts::art4 has no slot: skipped"));
     EXPECT_TRUE(h.logContains("The artifact 2 of artifacts::art5 is listed twice: skipped"));
     EXPECT_FALSE(glitterOnShard(*findArtifact(10), 100, 100, 0, nullptr));
+}
+
+// The catalogue reads its shards' pictures only for their sizes: each is decoded when first
+// drawn, and its glitter reads its pixels then. A picture damaged behind its header draws and
+// glitters nothing, with one log line.
+TEST_F(ArtifactTest, AShardsPictureIsDecodedWhenFirstDrawnAndADamagedOneLogsOneLine) {
+    writeShardPicture("a.png", 40, 30);
+    sqtest::writePng("written/noise.png", 300, 300, [](int x, int y) {
+        return 0xFF000000u | ((x * 7919u + y * 104729u) * 2654435761u >> 8);
+    });
+    std::ifstream in("written/noise.png", std::ios::binary);
+    const std::string noise(std::istreambuf_iterator<char>(in), {});
+    h.writeFile("written/cut.png", noise.substr(0, noise.size() / 2));
+    const size_t before = engine::decodedPictureBytes();
+    readCatalogue("artifacts {\n\ti = 2\n" + entry(1, "\t\tid = 1\n\t\timg = \"a.png\"\n") +
+                  entry(2, "\t\tid = 2\n\t\timg = \"cut.png\"\n") + "}\n");
+    ASSERT_EQ(catalogue().count(), 2);
+    EXPECT_EQ(engine::decodedPictureBytes(), before) << "nothing decoded with the catalogue";
+    EXPECT_EQ(findArtifact(1)->width(), 40);
+    EXPECT_EQ(findArtifact(2)->width(), 300);
+
+    engine::setClearColor(0, 0, 0);
+    h.runFrames(1, [] { findArtifact(1)->drawTopLeft(100, 100); });
+    EXPECT_EQ(h.pixel(120, 115), sqtest::Rgb(224, 176, 64));
+    EXPECT_EQ(engine::decodedPictureBytes(), before + 40 * 30 * 4);
+    // The glitter's pixels are the file's own, read on their first use.
+    const engine::PixmapPtr& pixels = findArtifact(1)->pixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(engine::readPixel(pixels, 0, 10), 0u);
+    EXPECT_EQ(engine::readPixel(pixels, 5, 10), 0xFFE0B040u);
+
+    h.runFrames(1, [] { findArtifact(2)->drawTopLeft(100, 100); });
+    EXPECT_EQ(h.pixel(250, 250), sqtest::Rgb(0, 0, 0));
+    EXPECT_FALSE(findArtifact(2)->pixels());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(glitterOnShard(*findArtifact(2), 10, 10, 0, nullptr));
+    size_t cutLines = 0;
+    for (size_t at = h.log().find("cut.png"); at != std::string::npos; at = h.log().find("cut.png", at + 1))
+        ++cutLines;
+    EXPECT_EQ(cutLines, 1u) << h.log();
 }
 
 TEST_F(ArtifactTest, SlotsRanksAndAwardPlacesAreKnownOnlyForIdsOneToTen) {

@@ -44,6 +44,38 @@ TEST(LoadingScreenTest, TheBarGrowsFromEmptyToTwentyEightOfTwentyNine) {
     EXPECT_EQ(loadingScreen->txtLoading, "Loading...");
 }
 
+// Every 16th pixel of the frame last presented.
+std::vector<sqtest::Rgb> sampledFrame(const sqtest::Harness& h) {
+    std::vector<sqtest::Rgb> samples;
+    for (int y = 0; y < 768; y += 16)
+        for (int x = 0; x < 1024; x += 16)
+            samples.push_back(h.pixel(x, y));
+    return samples;
+}
+
+// The loading frames after the first keep the picture under the bar rather than drawing it again;
+// the last one is the frame drawn in full at the same progress.
+TEST(LoadingScreenTest, TheLastLoadingFrameIsTheFrameDrawnInFull) {
+    sqtest::Harness h(sqtest::Harness::Options{.flagFiles = {"noLogo.txt"}});
+    prepareShell();
+    std::vector<sqtest::Rgb> last;
+    bool loading = true;
+    h.onFrame([&](long) {
+        if (loading) last = sampledFrame(h);
+    });
+    EXPECT_FALSE(h.run([] {
+        loadingScreen->Setup();
+        loadingScreen->Mainloop();
+    }));
+    loading = false;
+    ASSERT_EQ(loadingScreen->p, 29);
+    // Frames that draw nothing else let the kept picture go.
+    h.runFrames(5);
+    loadingScreen->p = 28;
+    h.runFrames(1, [] { loadingScreen->draw2(); });
+    EXPECT_EQ(sampledFrame(h), last);
+}
+
 struct LogoRun {
     int stillFrames = 0;
     bool movedEarly = false;
