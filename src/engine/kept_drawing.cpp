@@ -20,7 +20,7 @@ struct HeldCall {
     std::uint64_t signature;
 };
 
-// The window surface right after the first calls of the held ones were drawn.
+// The frame right after the first calls of the held ones were drawn.
 struct KeptPicture {
     std::uint64_t signature = 0;
     size_t calls = 0;

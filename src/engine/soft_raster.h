@@ -1,5 +1,5 @@
 #pragma once
-// Engine-internal: images drawn straight into the window surface when SDL's software renderer
+// Engine-internal: images drawn straight into the frame's surface when SDL's software renderer
 // is in use (headless runs, tests, machines without a GPU). SDL's own software copy rotates and
 // scales through temporary surfaces and blends pixel by pixel through generic blitters, which
 // costs several times more than this one pass over the destination pixels.

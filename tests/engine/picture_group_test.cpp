@@ -34,6 +34,12 @@ struct PictureGroupTest : ::testing::Test {
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    // A picture loaded as a screen loads it while it sets up: only its size is read then.
+    static engine::ImagePtr collected(engine::PictureGroup& group, const std::string& path) {
+        const engine::PictureGroup::Collecting collecting(group);
+        return engine::loadImage(path);
+    }
+
     // The three pixels that tell the pattern apart, drawn at the top left.
     std::vector<Rgb> drawn(const engine::ImagePtr& image) {
         h.runFrames(1, [&] { engine::drawImage(image, 0, 0); });
@@ -47,11 +53,7 @@ TEST_F(PictureGroupTest, APictureCollectedWaitsUntilShownAndDrawsTheSameAfterItW
     sqtest::writePng("large.png", kLargeSide, kLargeSide, pattern, false);
     engine::PictureGroup group;
     const size_t before = engine::decodedPictureBytes();
-    engine::ImagePtr image;
-    {
-        const engine::PictureGroup::Collecting collecting(group);
-        image = engine::loadImage("large.png");
-    }
+    const engine::ImagePtr image = collected(group, "large.png");
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(engine::imageWidth(image), kLargeSide); // measured without decoding
     EXPECT_EQ(engine::decodedPictureBytes(), before);
@@ -156,11 +158,7 @@ TEST_F(PictureGroupTest, AJpegWhoseSizeIsDeclaredFarIntoItsFileStillWaitsAndDraw
     h.writeFile("far.jpg", withCommentsUpFront(jpeg, 3, 40000));
     engine::PictureGroup group;
     const size_t before = engine::decodedPictureBytes();
-    engine::ImagePtr far;
-    {
-        const engine::PictureGroup::Collecting collecting(group);
-        far = engine::loadImage("far.jpg");
-    }
+    const engine::ImagePtr far = collected(group, "far.jpg");
     ASSERT_NE(far, nullptr);
     EXPECT_EQ(engine::imageWidth(far), 1024);
     EXPECT_EQ(engine::imageHeight(far), 768);
