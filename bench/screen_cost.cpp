@@ -1,7 +1,8 @@
 // What every screen costs at rest on the software renderer, headless: the game is started as a
 // player starts it, then each screen runs its own loop until it has settled, and the frames after
 // that are timed (update, draw and present, in processor time of the game's thread, so other
-// programs on the machine do not count). The process's resident memory is read after the first
+// programs on the machine do not count), with the share of the frame drawn again in them (a
+// screen at rest draws only the parts that changed). The process's resident memory is read after the first
 // visit of every screen and after ten rounds of visits. The figures go to the standard error, the
 // game's log to the standard output.
 //
@@ -18,23 +19,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/globals.h"
-#include "core/screen_code.h"
 #include "effects/particle.h"
+#include "engine/display.h"
+#include "engine/held_frame.h"
 #include "engine/image.h"
 #include "engine/log.h"
-#include "match3/level.h"
-#include "match3/main_game.h"
-#include "puzzles/art_puzzle.h"
-#include "puzzles/mini_puzzle.h"
-#include "screens/credits.h"
-#include "screens/level_summary.h"
-#include "screens/main_menu.h"
-#include "screens/map_screen.h"
-#include "screens/profile.h"
-#include "screens/profile_manager.h"
-#include "screens/story_screen.h"
 #include "shell/startup.h"
+#include "support/every_screen.h"
 #include "support/harness.h"
 
 namespace {
@@ -66,50 +57,18 @@ double residentMb() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-struct Screen {
-    const char* name;
-    std::function<void()> run; // the screen's own loop, ended from outside
-};
-
-LevelPtr restingLevel() {
-    LevelPtr level = LoadLevel("game/data/levels/level-1.txt");
-    level->score = 345;
-    return level;
-}
-
-std::vector<Screen> everyScreen() {
-    return {
-        {"main menu", [] { mainMenu->mainLoop(); }},
-        {"players panel", [] { profileManager->mainloop(*mainMenu); }},
-        {"credits", [] { credits->mainloop(); }},
-        {"map", [] { mapScreen->mainloop(); }},
-        {"story page",
-         [] {
-             storyScreen->LoadStory(1);
-             storyScreen->mainLoop();
-         }},
-        {"level at rest", [] { mainGame->mainLoop(restingLevel(), currentProfile); }},
-        {"summary over the board",
-         [] {
-             mainGame->SetData(restingLevel(), currentProfile);
-             levelSummary->mainloop(*mainGame);
-         }},
-        {"jigsaw", [] { artPuzzle->mainloop(); }},
-        {"pairs puzzle", [] { miniPuzzle->mainLoop(1); }},
-    };
-}
-
-// A player in the middle of the quest who has seen every tip, so nothing pops up over a screen.
-void makePlayer() {
-    currentProfile = profileManager->CreateNewProfile("BENCH");
-    currentProfile->questLevelId = currentProfile->highestLevel = 12;
-    currentProfile->PlayedOnce = 1;
-    currentProfile->ShowedPuzzleTutorial = 1;
-}
-
 struct Figures {
     double median = 0, p90 = 0;
 };
+
+// The share of the frame drawn again, over the frames counted: whole frames count whole.
+double drawnShare() {
+    const engine::ChangedPartsCount& count = engine::changedPartsCount();
+    const double frame = engine::virtualWidth() * engine::virtualHeight();
+    if (count.frames == 0 || frame <= 0) return 0;
+    const double wholeFrames = static_cast<double>(count.frames - count.framesByParts);
+    return (static_cast<double>(count.pixelsDrawn) + wholeFrames * frame) / (count.frames * frame);
+}
 
 Figures percentiles(std::vector<double> costs) {
     if (costs.empty()) return {};
@@ -124,7 +83,7 @@ class Visitor {
     }
 
     // Runs the screen for settle + timed frames; returns the cost of the timed ones.
-    std::vector<double> visit(const Screen& screen, long settle, long timed) {
+    std::vector<double> visit(const sqtest::Screen& screen, long settle, long timed) {
         costs_.clear();
         framesLeft_ = settle + timed;
         timedFrom_ = timed;
@@ -140,6 +99,8 @@ class Visitor {
         const double now = threadMs();
         if (framesLeft_ <= 0) return;
         if (framesLeft_ <= timedFrom_) costs_.push_back(now - last_);
+        // The timed frames start: how they are drawn is counted from here.
+        if (framesLeft_ == timedFrom_ + 1) engine::changedPartsCount() = {};
         last_ = now;
         if (--framesLeft_ == 0) engine::endProgram();
     }
@@ -169,24 +130,24 @@ int main(int argc, char** argv) {
     sqtest::Harness h(options);
     engine::setLogCapture(nullptr);
     h.run([] { shell::startUp(); });
-    makePlayer();
-    miniPuzzle->setupWaitingPictures();
+    sqtest::makeMidQuestPlayer();
     std::fprintf(stderr, "after start-up: %.0f MB resident (pictures %.0f MB)\n\n", residentMb(),
                  picturesMb());
-    std::fprintf(stderr, "%-24s %10s %10s\n", "screen at rest", "median ms", "90 % ms");
+    std::fprintf(stderr, "%-24s %10s %10s %10s\n", "screen at rest", "median ms", "90 % ms", "drawn %");
     Visitor visitor(h);
-    const std::vector<Screen> screens = everyScreen();
+    const std::vector<sqtest::Screen> screens = sqtest::everyScreen();
     const std::string only = argc > 2 ? argv[2] : "";
-    for (const Screen& screen : screens) {
+    for (const sqtest::Screen& screen : screens) {
         if (!only.empty() && only != screen.name) continue;
         const Figures f = percentiles(visitor.visit(screen, kSettleFrames, timed));
-        std::fprintf(stderr, "%-24s %10.2f %10.2f\n", screen.name, f.median, f.p90);
+        std::fprintf(stderr, "%-24s %10.2f %10.2f %10.1f\n", screen.name, f.median, f.p90,
+                     100 * drawnShare());
     }
     if (!only.empty()) return 0;
     std::fprintf(stderr, "\nresident after every screen once: %.0f MB (pictures %.0f MB)\n", residentMb(),
                  picturesMb());
     for (int round = 2; round <= kRounds; ++round) {
-        for (const Screen& screen : screens)
+        for (const sqtest::Screen& screen : screens)
             visitor.visit(screen, kRoundFrames, 0);
         if (round == 2 || round == kRounds)
             std::fprintf(stderr, "resident after round %d: %.0f MB (pictures %.0f MB)\n", round, residentMb(),

@@ -4,7 +4,6 @@
 
 #include "core/easing.h"
 #include "engine/draw.h"
-#include "engine/kept_drawing.h"
 #include "engine/maths.h"
 #include "gui/gui.h"
 
@@ -27,13 +26,9 @@ float TSlidingPanel::CountY() const {
     return panelHeight() - panelHeight() * shown();
 }
 
-// The screen behind rests under a panel most of the time: it is drawn kept, so that a still
-// backdrop costs one copy a frame.
 void TSlidingPanel::_drawBack() {
-    engine::drawKept([this] {
-        if (ekran) ekran->draw();
-        dimBehind(showPer);
-    });
+    if (ekran) ekran->draw();
+    dimBehind(showPer);
 }
 
 void TSlidingPanel::updateScreen() {

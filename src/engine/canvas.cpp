@@ -56,26 +56,37 @@ SDL_Rect Canvas::placeIn(int windowWidth, int windowHeight) const {
     return {(windowWidth - w) / 2, (windowHeight - h) / 2, w, h};
 }
 
-void Canvas::present(SDL_Window* window) const {
+void Canvas::present(SDL_Window* window, const std::vector<SDL_Rect>* parts) const {
     SDL_Surface* shown = pixels_ ? SDL_GetWindowSurface(window) : nullptr;
     if (!shown) return;
     const SDL_Rect picture = placeIn(shown->w, shown->h);
-    paintBarsOnce(*shown, picture);
+    const bool barsKept = paintBarsOnce(*shown, picture);
     mapOnto(picture);
-    if (shown->format->format == pixels_->format->format) {
-        copyOnto(*shown);
-    } else {
+    if (shown->format->format != pixels_->format->format) {
         SDL_Rect area = picture;
         SDL_BlitScaled(pixels_.get(), nullptr, shown, &area);
+        SDL_UpdateWindowSurface(window);
+        return;
     }
-    SDL_UpdateWindowSurface(window);
+    if (!parts || !barsKept) {
+        copyOnto(*shown, picture);
+        SDL_UpdateWindowSurface(window);
+        return;
+    }
+    std::vector<SDL_Rect> areas;
+    for (const SDL_Rect& part : *parts) {
+        areas.push_back(windowPartOf(part));
+        copyOnto(*shown, areas.back());
+    }
+    if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window, areas.data(), static_cast<int>(areas.size()));
 }
 
-void Canvas::paintBarsOnce(SDL_Surface& shown, const SDL_Rect& picture) const {
-    if (barred_ == &shown && SDL_RectEquals(&barredPicture_, &picture)) return;
+bool Canvas::paintBarsOnce(SDL_Surface& shown, const SDL_Rect& picture) const {
+    if (barred_ == &shown && SDL_RectEquals(&barredPicture_, &picture)) return true;
     paintBars(shown, picture);
     barred_ = &shown;
     barredPicture_ = picture;
+    return false;
 }
 
 // Each window pixel shows the canvas pixel under its centre: nearest-pixel scaling, as the
@@ -94,26 +105,40 @@ void Canvas::mapOnto(const SDL_Rect& picture) const {
         m.rows.push_back(source(y, m.height, picture.h));
 }
 
+// The window columns from the first whose canvas column is at or past the part's left edge, to
+// the last whose canvas column is before its right edge; the same for rows.
+SDL_Rect Canvas::windowPartOf(const SDL_Rect& part) const {
+    const Mapping& m = mapping_;
+    auto span = [](const std::vector<int>& sources, int from, int to) {
+        const auto first = std::lower_bound(sources.begin(), sources.end(), from);
+        const auto end = std::lower_bound(first, sources.end(), to);
+        return std::pair{static_cast<int>(first - sources.begin()), static_cast<int>(end - first)};
+    };
+    const auto [x, w] = span(m.columns, part.x, part.x + part.w);
+    const auto [y, h] = span(m.rows, part.y, part.y + part.h);
+    return {m.picture.x + x, m.picture.y + y, w, h};
+}
+
 // A window row showing the same canvas row as the one above is a copy of it; a picture as wide
 // as the canvas copies whole rows.
-void Canvas::copyOnto(SDL_Surface& shown) const {
+void Canvas::copyOnto(SDL_Surface& shown, const SDL_Rect& area) const {
     const Mapping& m = mapping_;
-    const int width = m.picture.w;
-    const bool sameWidth = width == m.width;
+    const int left = area.x - m.picture.x, top = area.y - m.picture.y;
+    const bool sameWidth = m.picture.w == m.width;
     if (SDL_MUSTLOCK(&shown)) SDL_LockSurface(&shown);
     const auto* canvas = static_cast<const std::uint8_t*>(pixels_->pixels);
     auto* window = static_cast<std::uint8_t*>(shown.pixels);
     const std::uint32_t* above = nullptr;
-    for (int y = 0; y < m.picture.h; ++y) {
-        auto* to = reinterpret_cast<std::uint32_t*>(window + (m.picture.y + y) * shown.pitch) + m.picture.x;
+    for (int y = top; y < top + area.h; ++y) {
+        auto* to = reinterpret_cast<std::uint32_t*>(window + (m.picture.y + y) * shown.pitch) + area.x;
         const auto* from = reinterpret_cast<const std::uint32_t*>(canvas + m.rows[y] * pixels_->pitch);
-        if (y > 0 && m.rows[y] == m.rows[y - 1])
-            std::memcpy(to, above, width * sizeof(std::uint32_t));
+        if (above && m.rows[y] == m.rows[y - 1])
+            std::memcpy(to, above, area.w * sizeof(std::uint32_t));
         else if (sameWidth)
-            std::memcpy(to, from, width * sizeof(std::uint32_t));
+            std::memcpy(to, from + left, area.w * sizeof(std::uint32_t));
         else
-            for (int x = 0; x < width; ++x)
-                to[x] = from[m.columns[x]];
+            for (int x = 0; x < area.w; ++x)
+                to[x] = from[m.columns[left + x]];
         above = to;
     }
     if (SDL_MUSTLOCK(&shown)) SDL_UnlockSurface(&shown);

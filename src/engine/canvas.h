@@ -3,7 +3,7 @@
 // at the virtual size into a surface of its own, and presenting scales that surface onto the
 // window once. Drawing each picture scaled would cost several times as much in any window that
 // is not exactly the virtual size, and would leave the engine's own fast paths (plain copies,
-// kept frames, the veil) to the unscaled window alone.
+// frames drawn by changed parts, the veil) to the unscaled window alone.
 #include <SDL.h>
 
 #include <vector>
@@ -24,8 +24,9 @@ class Canvas {
     int height() const { return pixels_ ? pixels_->h : 0; }
 
     // Shows the canvas on the window: as large as the window allows in its middle, black bars
-    // beside it.
-    void present(SDL_Window* window) const;
+    // beside it. Given parts (canvas pixels), only they are copied and shown again, unless the
+    // window's surface is new.
+    void present(SDL_Window* window, const std::vector<SDL_Rect>* parts = nullptr) const;
 
     // Where the canvas lies in a window of the given size.
     SDL_Rect placeIn(int windowWidth, int windowHeight) const;
@@ -42,10 +43,13 @@ class Canvas {
         std::vector<int> columns, rows;
     };
     void mapOnto(const SDL_Rect& picture) const;
-    void copyOnto(SDL_Surface& shown) const;
+    // The window pixels showing a part of the canvas.
+    SDL_Rect windowPartOf(const SDL_Rect& part) const;
+    // Copies what the window pixels of area show (inside the picture) from the canvas.
+    void copyOnto(SDL_Surface& shown, const SDL_Rect& area) const;
     // Paints the bars black when the window's surface is new or of a new size; the picture
-    // never covers them, so they keep their black until then.
-    void paintBarsOnce(SDL_Surface& shown, const SDL_Rect& picture) const;
+    // never covers them, so they keep their black until then. False when they were painted.
+    bool paintBarsOnce(SDL_Surface& shown, const SDL_Rect& picture) const;
 
     SurfacePtr pixels_;
     mutable Mapping mapping_;

@@ -11,7 +11,7 @@
 #include "engine/draw_state.h"
 #include "engine/files.h"
 #include "engine/frame_signature.h"
-#include "engine/kept_drawing.h"
+#include "engine/held_frame.h"
 #include "engine/log.h"
 #include "engine/sdl_handles.h"
 #include "engine/software_gl.h"
@@ -450,11 +450,28 @@ int graphicsHeight() {
 
 namespace {
 
-void noteClear(const DrawState& state, const SDL_Rect& area) {
-    FrameSignature& frame = drawnFrame();
+std::uint64_t noteClear(const DrawState& state, const SDL_Rect& area) {
+    FrameSignature signature;
     for (int value : {-1, int{state.clearRed}, int{state.clearGreen}, int{state.clearBlue}, area.x, area.y,
                       area.w, area.h})
-        frame.add(value);
+        signature.add(value);
+    drawnFrame().add(signature.value());
+    return signature.value();
+}
+
+// Clears the area in the colour. The clear of the whole frame waits for its first draw: most
+// screens begin with a picture over the whole frame, which makes it needless. While parts of the
+// frame are drawn again, the clip keeps the clear to the part.
+void clearArea(const SDL_Color& colour, const SDL_Rect& area, bool whole) {
+    SDL_Rect part;
+    if (whole && !drawingPart(part)) {
+        display.clearPending = true;
+        display.clearColour = colour;
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(display.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(display.renderer, colour.r, colour.g, colour.b, 255);
+    SDL_RenderFillRect(display.renderer, &area);
 }
 
 } // namespace
@@ -465,21 +482,20 @@ void cls() {
     // the text cache ages, so loops that draw offscreen stay flat in memory.
     SDL_RenderFlush(display.renderer);
     if (textDrawnSinceEviction()) evictUnusedText();
-    video::clearBeforeDrawing();
     const DrawState& state = drawState();
-    SDL_Rect area = viewportRect();
-    noteClear(state, area);
-    bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= std::ceil(display.virtualWidth) &&
-                 area.y + area.h >= std::ceil(display.virtualHeight);
-    if (whole) {
-        // Most screens begin with a picture over the whole frame, which makes the clear needless.
-        display.clearPending = true;
-        display.clearColour = {state.clearRed, state.clearGreen, state.clearBlue, 255};
+    const SDL_Rect area = viewportRect();
+    const std::uint64_t signature = noteClear(state, area);
+    const bool whole = area.x <= 0 && area.y <= 0 && area.x + area.w >= std::ceil(display.virtualWidth) &&
+                       area.y + area.h >= std::ceil(display.virtualHeight);
+    const SDL_Color colour{state.clearRed, state.clearGreen, state.clearBlue, 255};
+    if (holdingDraws()) {
+        // Whatever was held before a clear of the whole frame would never show.
+        if (whole) dropHeldCalls();
+        holdForLater([=] { clearArea(colour, area, whole); }, signature, {area, whole, false});
         return;
     }
-    SDL_SetRenderDrawBlendMode(display.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(display.renderer, state.clearRed, state.clearGreen, state.clearBlue, 255);
-    SDL_RenderFillRect(display.renderer, &area);
+    video::clearBeforeDrawing();
+    clearArea(colour, area, whole);
 }
 
 namespace {
@@ -499,15 +515,17 @@ void endFrame() {
     if (display.window) refitOnceFramed();
     ++display.frames;
     evictUnusedText();
-    ageKeptPicture();
 }
 
-void present() {
+// Shows the frame. From the canvas only its changed parts are copied while the window still
+// shows the frame before.
+void present(const FrameChange& change, bool windowKeepsPicture) {
     if (display.renderer) {
         video::clearBeforeDrawing();
         if (display.software) {
             SDL_RenderFlush(display.renderer);
-            display.canvas.present(display.window);
+            const bool byParts = windowKeepsPicture && !change.whole;
+            display.canvas.present(display.window, byParts ? &change.parts : nullptr);
         } else {
             SDL_RenderPresent(display.renderer);
         }
@@ -536,19 +554,23 @@ void paceAtRest() {
 } // namespace
 
 void flip() {
+    const bool windowKeepsPicture = display.shownValid;
+    const FrameChange change = drawHeldFrame();
     if (sameAsShown()) {
         keepShownPicture();
         paceAtRest();
     } else {
-        present();
+        present(change, windowKeepsPicture);
         paceFrame();
     }
     if (display.frameHook) display.frameHook(display.frames);
 }
 
 void flipNow() {
+    const bool windowKeepsPicture = display.shownValid;
+    const FrameChange change = drawHeldFrame();
     sameAsShown();
-    present();
+    present(change, windowKeepsPicture);
     if (virtualClockOn())
         advanceClock(1000.0 / 60.0);
     else
@@ -557,6 +579,7 @@ void flipNow() {
 }
 
 void idleFrame() {
+    dropHeldCalls();
     drawnFrame().restart();
     ++display.frames;
     if (virtualClockOn()) {
@@ -600,6 +623,7 @@ void movePointer(int x, int y) {
 
 bool captureFrame(const std::string& pngPath) {
     if (!display.renderer) return false;
+    drawHeldCallsNow();
     video::clearBeforeDrawing();
     SDL_Rect viewport;
     float scaleX = 1.0f, scaleY = 1.0f;
@@ -627,6 +651,7 @@ bool captureFrame(const std::string& pngPath) {
 
 unsigned int framePixel(int x, int y) {
     if (!display.renderer) return 0;
+    drawHeldCallsNow();
     video::clearBeforeDrawing();
     SDL_Point real = realPixel(x, y);
     SDL_Rect rect{real.x, real.y, 1, 1};

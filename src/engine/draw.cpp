@@ -7,8 +7,8 @@
 #include "engine/draw_state.h"
 #include "engine/font_data.h"
 #include "engine/frame_signature.h"
+#include "engine/held_frame.h"
 #include "engine/image_data.h"
-#include "engine/kept_drawing.h"
 #include "engine/maths.h"
 #include "engine/soft_raster.h"
 #include "engine/text.h"
@@ -60,19 +60,49 @@ bool softwareRaster = true;
 // What kind of draw call a note in the frame's signature stands for.
 enum class DrawCall { image, rect, line, text };
 
-// Notes a draw call in the frame's signature with the drawing state it is made in.
-template <class... Values> void noteDraw(DrawCall call, const Values&... values) {
-    if (drawingKeptCalls()) return;
-    FrameSignature& frame = drawnFrame();
+// Notes a draw call in the frame's signature with the drawing state it is made in; gives the
+// call's own signature.
+template <class... Values> std::uint64_t noteDraw(DrawCall call, const Values&... values) {
+    if (drawingHeldCalls()) return 0;
+    FrameSignature signature;
     const DrawState& s = drawState();
     const SDL_Rect view = viewportRect();
-    frame.add(call);
-    (frame.add(values), ...);
+    signature.add(call);
+    (signature.add(values), ...);
     for (double value : {s.alpha, s.rotation, s.scaleX, s.scaleY, s.originX, s.originY})
-        frame.add(value);
+        signature.add(value);
     for (int value : {int{s.red}, int{s.green}, int{s.blue}, s.blend, view.x, view.y, view.w, view.h})
-        frame.add(value);
-    frame.add(softwareRaster);
+        signature.add(value);
+    signature.add(softwareRaster);
+    drawnFrame().add(signature.value());
+    return signature.value();
+}
+
+// The frame pixels the local rectangle (x0, y0)-(x0 + w, y0 + h) may touch, placed at (x, y) with
+// the transform of the drawing state: its corners' bounds with two pixels to spare for
+// rounding, within the viewport.
+SDL_Rect placeOf(double x, double y, double x0, double y0, double w, double h) {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    for (auto [lx, ly] : {std::pair{x0, y0}, {x0 + w, y0}, {x0, y0 + h}, {x0 + w, y0 + h}}) {
+        const SDL_FPoint p = transformed(x, y, lx, ly);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    constexpr float kSpare = 2.0f;
+    const SDL_Rect view = viewportRect();
+    const float left = std::max(minX - kSpare, static_cast<float>(view.x)),
+                top = std::max(minY - kSpare, static_cast<float>(view.y)),
+                right = std::min(maxX + kSpare, static_cast<float>(view.x + view.w)),
+                bottom = std::min(maxY + kSpare, static_cast<float>(view.y + view.h));
+    if (!(left < right && top < bottom)) return {0, 0, 0, 0};
+    const int ix = static_cast<int>(std::floor(left)), iy = static_cast<int>(std::floor(top));
+    return {ix, iy, static_cast<int>(std::ceil(right)) - ix, static_cast<int>(std::ceil(bottom)) - iy};
+}
+
+// True when the transform of the drawing state neither turns, stretches nor mirrors.
+bool upright() {
+    const DrawState& s = drawState();
+    return s.rotation == 0.0 && s.scaleX == 1.0 && s.scaleY == 1.0;
 }
 
 // An opaque picture at full alpha covers what lies under it whatever the blending: it is copied
@@ -117,26 +147,43 @@ bool drawPatched(Image& image, int frame, const SDL_Rect& src, double x, double 
     return true;
 }
 
+// A plain copy: untinted, opaque or alpha-blended, neither stretched nor turned (perhaps mirrored).
+bool plainCopy(const SDL_Rect& src, double w, double h) {
+    const DrawState& s = drawState();
+    const bool untinted = s.red == 255 && s.green == 255 && s.blue == 255 && alphaByte() == 255;
+    return s.rotation == 0.0 && std::abs(s.scaleX) == 1.0 && std::abs(s.scaleY) == 1.0 && w == src.w &&
+           h == src.h && untinted &&
+           (s.blend == BLEND_ALPHA || s.blend == BLEND_MASK || s.blend == BLEND_SOLID);
+}
+
+// SDL's own blits are faster for plain unscaled copies and alpha blending; the engine's pass
+// wins as soon as the image is rotated, scaled, lit, tinted or translucent, where SDL falls back
+// on its generic blitters.
+bool ownRasterDraws(bool plain) {
+    return softwareRaster && video::isSoftware() && !plain;
+}
+
+// Plain upright copies and the engine's own pass give the same pixels however they are clipped;
+// SDL's stretched, turned or mirrored copies may not.
+CallPlace imagePlace(bool plain, double x, double y, double x0, double y0, double w, double h) {
+    const bool exact = plain ? upright() : ownRasterDraws(plain);
+    return {placeOf(x, y, x0, y0, w, h), false, !exact};
+}
+
 // Images under the software renderer are drawn by SDL or by the engine from their pixels;
 // visible is the part of src that is not fully transparent.
 void drawImageQuad(const ImagePtr& picture, int frame, const SDL_Rect& src, const SDL_Rect& visible, double x,
                    double y, double x0, double y0, double w, double h) {
-    noteDraw(DrawCall::image, picture->serial(), src.x, src.y, src.w, src.h, x, y, x0, y0, w, h);
+    const std::uint64_t signature =
+        noteDraw(DrawCall::image, picture->serial(), src.x, src.y, src.w, src.h, x, y, x0, y0, w, h);
+    const bool plain = plainCopy(src, w, h);
     if (holdingDraws()) {
-        holdForLater([=] { drawImageQuad(picture, frame, src, visible, x, y, x0, y0, w, h); });
+        holdForLater([=] { drawImageQuad(picture, frame, src, visible, x, y, x0, y0, w, h); }, signature,
+                     imagePlace(plain, x, y, x0, y0, w, h));
         return;
     }
     Image& image = *picture;
-    // SDL's own blits are faster for plain unscaled copies and alpha blending; the engine's
-    // pass wins as soon as the image is rotated, scaled, lit, tinted or translucent, where SDL
-    // falls back on its generic blitters.
-    const DrawState& s = drawState();
-    const bool untinted = s.red == 255 && s.green == 255 && s.blue == 255 && alphaByte() == 255;
-    bool plain = s.rotation == 0.0 && std::abs(s.scaleX) == 1.0 && std::abs(s.scaleY) == 1.0 && w == src.w &&
-                 h == src.h && untinted &&
-                 (s.blend == BLEND_ALPHA || s.blend == BLEND_MASK || s.blend == BLEND_SOLID);
-    if (softwareRaster && video::isSoftware() && !plain &&
-        softraster::drawQuad(image.pixels(), src, visible, x, y, x0, y0, w, h))
+    if (ownRasterDraws(plain) && softraster::drawQuad(image.pixels(), src, visible, x, y, x0, y0, w, h))
         return;
     if (plain && video::isSoftware() && drawPatched(image, frame, src, x, y, x0, y0)) return;
     drawTextureQuad(image.texture(), imageLook(image.opaque(frame)), src, x, y, x0, y0, w, h);
@@ -177,10 +224,13 @@ SDL_Rect viewportRect() {
     return {0, 0, static_cast<int>(std::ceil(virtualWidth())), static_cast<int>(std::ceil(virtualHeight()))};
 }
 
+// While parts of a frame are drawn again, each draw is clipped to the part as well.
 void applyViewport() {
     SDL_Renderer* renderer = video::renderer();
     if (!renderer) return;
-    SDL_Rect clip = viewportRect();
+    const SDL_Rect view = viewportRect();
+    SDL_Rect clip = view, part;
+    if (drawingPart(part) && !SDL_IntersectRect(&view, &part, &clip)) clip = {-1, -1, 1, 1};
     SDL_RenderSetClipRect(renderer, &clip);
 }
 
@@ -358,15 +408,18 @@ void drawSubImageRect(const ImagePtr& image, double x, double y, double w, doubl
 void drawRect(double x, double y, double w, double h, bool filled) {
     SDL_Renderer* renderer = video::renderer();
     if (!renderer) return;
-    noteDraw(DrawCall::rect, x, y, w, h, filled);
-    if (holdingDraws()) {
-        holdForLater([=] { drawRect(x, y, w, h, filled); });
-        return;
-    }
+    const std::uint64_t signature = noteDraw(DrawCall::rect, x, y, w, h, filled);
     SDL_FPoint corners[4] = {transformed(x, y, 0, 0), transformed(x, y, w, 0), transformed(x, y, w, h),
                              transformed(x, y, 0, h)};
-    if (filled && drawState().rotation == 0.0 && whole(corners[0].x) && whole(corners[0].y) &&
-        whole(corners[2].x) && whole(corners[2].y)) {
+    const bool byRows = filled && drawState().rotation == 0.0 && whole(corners[0].x) && whole(corners[0].y) &&
+                        whole(corners[2].x) && whole(corners[2].y);
+    if (holdingDraws()) {
+        // Filled by rows it is exact under any clip; as triangles or lines it is taken whole.
+        holdForLater([=] { drawRect(x, y, w, h, filled); }, signature,
+                     {placeOf(x, y, 0, 0, w, h), false, !byRows});
+        return;
+    }
+    if (byRows) {
         // An upright rectangle on whole pixels: SDL fills it by rows, far faster than as triangles.
         useDrawColour(renderer);
         SDL_FRect rect{std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
@@ -387,9 +440,11 @@ void drawRect(double x, double y, double w, double h, bool filled) {
 void drawLine(double x1, double y1, double x2, double y2) {
     SDL_Renderer* renderer = video::renderer();
     if (!renderer) return;
-    noteDraw(DrawCall::line, x1, y1, x2, y2);
+    const std::uint64_t signature = noteDraw(DrawCall::line, x1, y1, x2, y2);
     if (holdingDraws()) {
-        holdForLater([=] { drawLine(x1, y1, x2, y2); });
+        // SDL clips a line by moving its ends, which may move its pixels: it is taken whole.
+        holdForLater([=] { drawLine(x1, y1, x2, y2); }, signature,
+                     {placeOf(x1, y1, 0, 0, x2 - x1, y2 - y1), false, true});
         return;
     }
     SDL_FPoint a = transformed(x1, y1, 0, 0);
@@ -401,15 +456,16 @@ void drawLine(double x1, double y1, double x2, double y2) {
 void drawText(const std::string& text, double x, double y) {
     Font* font = activeFont();
     if (!font || text.empty()) return;
-    noteDraw(DrawCall::text, font->id(), text, x, y);
-    if (holdingDraws()) {
-        holdForLater([=] { drawText(text, x, y); });
-        return;
-    }
+    const std::uint64_t signature = noteDraw(DrawCall::text, font->id(), text, x, y);
     // The string is rendered in its colour: SDL's tinted blit costs several times a plain one.
     TextureLook look = currentLook();
     CachedText rendered = cachedText(*font, text, SDL_Color{look.red, look.green, look.blue, 255});
     if (!rendered.texture) return;
+    if (holdingDraws()) {
+        holdForLater([=] { drawText(text, x, y); }, signature,
+                     {placeOf(x, y, 0, 0, rendered.width, rendered.height), false, !upright()});
+        return;
+    }
     look.red = look.green = look.blue = 255;
     SDL_Rect src{0, 0, rendered.width, rendered.height};
     drawTextureQuad(rendered.texture, look, src, x, y, 0, 0, rendered.width, rendered.height);

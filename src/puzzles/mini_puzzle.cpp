@@ -11,7 +11,6 @@
 #include "effects/particle.h"
 #include "engine/draw.h"
 #include "engine/input.h"
-#include "engine/kept_drawing.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "gui/gui.h"
@@ -195,20 +194,17 @@ void TMiniPuzzle::CreateSwap(const MiniPuzelPtr& first, const MiniPuzelPtr& seco
     if (sound) sound->playMySound("puzzle-fly");
 }
 
-// Kept: at rest the tinted picture and the cards are copied rather than drawn again.
 void TMiniPuzzle::draw() {
-    engine::drawKept([this] {
-        _drawBack();
-        // Before its first picture is cut the puzzle has no tiles, only its background.
-        for (const auto& row : puzzles)
-            for (const MiniPuzelPtr& tile : row)
-                if (tile) tile->draw(tile == picked, tile == over, frameImage);
-        _drawCursor();
-        _drawGui();
-        if (pair) pair->draw();
-        UpdateDrawParticles();
-        _drawFade();
-    });
+    _drawBack();
+    // Before its first picture is cut the puzzle has no tiles, only its background.
+    for (const auto& row : puzzles)
+        for (const MiniPuzelPtr& tile : row)
+            if (tile) tile->draw(tile == picked, tile == over, frameImage);
+    _drawCursor();
+    _drawGui();
+    if (pair) pair->draw();
+    UpdateDrawParticles();
+    _drawFade();
 }
 
 void TMiniPuzzle::_drawBack() {

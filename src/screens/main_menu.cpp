@@ -14,7 +14,6 @@
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/input.h"
-#include "engine/kept_drawing.h"
 #include "engine/log.h"
 #include "engine/maths.h"
 #include "engine/random.h"
@@ -167,17 +166,13 @@ void TMainMenu::_updatePer() {
     easeToward(per, dPer, 0.005f);
 }
 
-// Kept: at rest only the logo's glint and the particles change, the scaled hero and the rest of
-// the menu are copied.
 void TMainMenu::draw() {
-    engine::drawKept([this] {
-        _drawBack();
-        _drawPanels();
-        _drawGui();
-        _drawLogo();
-        UpdateDrawParticles();
-        _drawFade();
-    });
+    _drawBack();
+    _drawPanels();
+    _drawGui();
+    _drawLogo();
+    UpdateDrawParticles();
+    _drawFade();
 }
 
 void TMainMenu::_drawBack() {

@@ -12,7 +12,6 @@
 #include "engine/clock.h"
 #include "engine/display.h"
 #include "engine/draw.h"
-#include "engine/kept_drawing.h"
 #include "engine/picture_group.h"
 #include "match3/chip.h"
 #include "match3/main_game.h"
@@ -63,18 +62,15 @@ void TLoadingScreen::drawProgress() {
 }
 
 void TLoadingScreen::draw2() {
-    // Only the bar changes from one frame to the next: the picture under it is kept, not drawn again.
-    engine::drawKept([this] {
-        engine::setPlainDrawing();
-        engine::drawImage(background, 0, 0);
-        engine::drawImage(bar0, 512 - engine::imageWidth(bar0) / 2, 700);
-        drawProgress();
-        engine::setColor(0, 0, 0);
-        engine::setAlpha(1);
-        engine::setFont(font);
-        engine::drawText(txtLoading, 512 - engine::textWidth(txtLoading) / 2, 704);
-        engine::setColor(255, 255, 255);
-    });
+    engine::setPlainDrawing();
+    engine::drawImage(background, 0, 0);
+    engine::drawImage(bar0, 512 - engine::imageWidth(bar0) / 2, 700);
+    drawProgress();
+    engine::setColor(0, 0, 0);
+    engine::setAlpha(1);
+    engine::setFont(font);
+    engine::drawText(txtLoading, 512 - engine::textWidth(txtLoading) / 2, 704);
+    engine::setColor(255, 255, 255);
 }
 
 void TLoadingScreen::draw() {
