@@ -10,8 +10,8 @@ namespace {
 // How far ahead the matching looks for a call that was added or left out.
 constexpr size_t kLookAhead = 32;
 // Places this close are joined: two passes over the calls cost more than a few pixels more.
-constexpr int kNear = 16;
-constexpr size_t kMostParts = 12;
+constexpr int kNear = 4;
+constexpr size_t kMostParts = 48;
 
 long areaOf(const SDL_Rect& r) {
     return static_cast<long>(r.w) * r.h;

@@ -16,7 +16,7 @@ struct CallNote {
 // The parts of the frame where the calls of now may give other pixels than those of last: the
 // places of every call of either frame that has no identical call in the other, the calls
 // matched in order. A pixel outside them is touched by the same calls in the same order in both
-// frames, so it keeps its colour. Nearby places are joined, and never more than a few parts are
+// frames, so it keeps its colour. Nearby places are joined, and never more than a few dozen parts are
 // given: each costs a pass over the calls.
 std::vector<SDL_Rect> changedParts(const std::vector<CallNote>& last, const std::vector<CallNote>& now);
 

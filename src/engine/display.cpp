@@ -459,12 +459,25 @@ std::uint64_t noteClear(const DrawState& state, const SDL_Rect& area) {
     return signature.value();
 }
 
+// The area's share of a part of the frame drawn again, filled straight in the canvas: SDL's
+// renderer visits the whole area for a fill however small the clip.
+void clearPart(const SDL_Color& colour, const SDL_Rect& area, const SDL_Rect& part) {
+    SDL_Surface* canvas = display.canvas.surface();
+    SDL_Rect inside;
+    if (!canvas || !SDL_IntersectRect(&area, &part, &inside)) return;
+    SDL_RenderFlush(display.renderer);
+    SDL_FillRect(canvas, &inside, SDL_MapRGB(canvas->format, colour.r, colour.g, colour.b));
+}
+
 // Clears the area in the colour. The clear of the whole frame waits for its first draw: most
-// screens begin with a picture over the whole frame, which makes it needless. While parts of the
-// frame are drawn again, the clip keeps the clear to the part.
+// screens begin with a picture over the whole frame, which makes it needless.
 void clearArea(const SDL_Color& colour, const SDL_Rect& area, bool whole) {
     SDL_Rect part;
-    if (whole && !drawingPart(part)) {
+    if (drawingPart(part)) {
+        clearPart(colour, area, part);
+        return;
+    }
+    if (whole) {
         display.clearPending = true;
         display.clearColour = colour;
         return;

@@ -130,6 +130,18 @@ bool whole(double value) {
 // Pictures from this size on are drawn patch by patch when unscaled; smaller ones in one piece.
 constexpr int kPatchedFrom = 128 * 128;
 
+// The part of src that an unscaled copy placed at (left, top) shows inside the clip rectangle:
+// patches outside it are passed over, as a frame drawn by parts draws its backdrop once a part.
+SDL_Rect insideClip(const SDL_Rect& src, int left, int top) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(video::renderer(), &clip);
+    if (SDL_RectEmpty(&clip)) return src;
+    const SDL_Rect clipInSource{clip.x - left + src.x, clip.y - top + src.y, clip.w, clip.h};
+    SDL_Rect shown{src.x, src.y, 0, 0};
+    SDL_IntersectRect(&src, &clipInSource, &shown);
+    return shown;
+}
+
 // An unscaled copy at a whole pixel, patch by patch: the empty parts of the picture are left
 // out, the opaque ones copied, only the rest blended. Gives the pixels one copy would.
 bool drawPatched(Image& image, int frame, const SDL_Rect& src, double x, double y, double x0, double y0) {
@@ -138,9 +150,11 @@ bool drawPatched(Image& image, int frame, const SDL_Rect& src, double x, double 
         !whole(y + s.originY + y0) || !rendererUnscaled())
         return false;
     SDL_Texture* texture = image.texture();
+    const SDL_Rect shown =
+        insideClip(src, static_cast<int>(x + s.originX + x0), static_cast<int>(y + s.originY + y0));
     for (const Patch& patch : image.patches(frame)) {
         SDL_Rect part;
-        if (!SDL_IntersectRect(&patch.rect, &src, &part)) continue;
+        if (!SDL_IntersectRect(&patch.rect, &shown, &part)) continue;
         drawTextureQuad(texture, imageLook(patch.opaque), part, x, y, x0 + part.x - src.x,
                         y0 + part.y - src.y, part.w, part.h);
     }

@@ -120,17 +120,19 @@ TEST(ChangedParts, AreThePlacesOfCallsWithoutTheirTwinInTheOtherFrame) {
 TEST(ChangedParts, NearPlacesAreJoinedAndTheyNeverGrowPastAFewParts) {
     std::vector<SDL_Rect> parts;
     engine::addChangedPlace(parts, {0, 0, 10, 10});
-    engine::addChangedPlace(parts, {20, 0, 10, 10});
-    const SDL_Rect joined{0, 0, 30, 10};
-    ASSERT_EQ(parts.size(), 1u);
+    engine::addChangedPlace(parts, {13, 0, 10, 10});
+    engine::addChangedPlace(parts, {60, 0, 10, 10});
+    const SDL_Rect joined{0, 0, 23, 10}, apart{60, 0, 10, 10};
+    ASSERT_EQ(parts.size(), 2u);
     EXPECT_TRUE(SDL_RectEquals(&parts[0], &joined));
-    for (int i = 0; i < 100; ++i)
+    EXPECT_TRUE(SDL_RectEquals(&parts[1], &apart));
+    for (int i = 0; i < 200; ++i)
         engine::addChangedPlace(parts, {(i * 97) % 1000, (i * 61) % 700, 4, 4});
-    EXPECT_LE(parts.size(), 12u);
+    EXPECT_LE(parts.size(), 48u);
     for (size_t i = 0; i < parts.size(); ++i)
         for (size_t j = i + 1; j < parts.size(); ++j)
             EXPECT_FALSE(SDL_HasIntersection(&parts[i], &parts[j])) << i << " and " << j << " overlap";
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 200; ++i) {
         const SDL_Rect place{(i * 97) % 1000, (i * 61) % 700, 4, 4};
         bool covered = false;
         for (const SDL_Rect& part : parts) {
