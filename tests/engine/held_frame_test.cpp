@@ -6,6 +6,7 @@
 #include "engine/display.h"
 #include "engine/draw.h"
 #include "engine/held_frame.h"
+#include "engine/video.h"
 #include "support/harness.h"
 #include "support/pictures.h"
 
@@ -87,6 +88,34 @@ TEST(HeldFrame, AFrameReadBeforeItEndsShowsWhatWasDrawnSoFar) {
     engine::flip();
     EXPECT_EQ(h.pixel(8, 8), (sqtest::Rgb{10, 200, 30}));
     EXPECT_EQ(h.pixel(100, 50), (sqtest::Rgb{0, 0, 0})) << "the frame was cleared";
+}
+
+std::vector<Uint32> windowPixels() {
+    const SDL_Surface* shown = SDL_GetWindowSurface(engine::video::window());
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < shown->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shown->pixels) + y * shown->pitch);
+        pixels.insert(pixels.end(), row, row + shown->w);
+    }
+    return pixels;
+}
+
+// In a window scaled by an odd factor, the window's picture after frames shown by parts is the
+// picture the whole frame shows.
+TEST(HeldFrame, AWindowShownByPartsShowsWhatTheWholeFrameShows) {
+    sqtest::Harness h;
+    sqtest::Harness::resizeWindow(1531, 1017);
+    Backdrop backdrop;
+    engine::changedPartsCount() = {};
+    for (int frame = 0; frame < 24; ++frame)
+        h.runFrames(1, [&] { backdrop.draw(frame); });
+    const std::vector<Uint32> byParts = windowPixels();
+    engine::video::forgetShownPicture();
+    h.runFrames(1, [&] { backdrop.draw(23); });
+    EXPECT_GE(engine::changedPartsCount().framesByParts, 20);
+    EXPECT_TRUE(byParts == windowPixels());
+    sqtest::Harness::resizeWindow(1024, 768);
 }
 
 CallNote note(std::uint64_t signature, int x, int y, int w = 10, int h = 10) {
