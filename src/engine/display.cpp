@@ -1,7 +1,6 @@
 #include "engine/display.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +12,7 @@
 #include "engine/frame_signature.h"
 #include "engine/held_frame.h"
 #include "engine/log.h"
+#include "engine/picture_codec.h"
 #include "engine/sdl_handles.h"
 #include "engine/software_gl.h"
 #include "engine/text_cache.h"
@@ -383,7 +383,7 @@ std::string windowTitle() {
 
 void setWindowIcon(const std::string& imagePath) {
     if (!display.window) return;
-    SurfacePtr icon(IMG_Load(resolvePath(imagePath).c_str()));
+    SurfacePtr icon = loadPictureFile(resolvePath(imagePath));
     if (!icon) {
         debugLog("Cannot load the window icon : " + imagePath);
         return;
@@ -655,7 +655,7 @@ bool captureFrame(const std::string& pngPath) {
         for (int x = 0; x < w; ++x)
             row[x] |= 0xff000000u;
     }
-    if (IMG_SavePNG(frame.get(), pngPath.c_str()) != 0) {
+    if (!savePicturePng(frame.get(), pngPath)) {
         debugLog("Cannot write the capture : " + pngPath);
         return false;
     }

@@ -1,13 +1,12 @@
 #include "engine/image.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "engine/files.h"
 #include "engine/image_data.h"
 #include "engine/log.h"
 #include "engine/picture_group.h"
+#include "engine/picture_size.h"
 #include "engine/video.h"
 
 namespace engine {
@@ -18,15 +17,6 @@ long nextImageSerial = 1;
 
 int effectiveFlags(int flags) {
     return flags == IMG_DEFAULT ? IMG_MASKED | IMG_FILTERED : flags;
-}
-
-// Exact black becomes transparent in pictures that carry no transparency of their own.
-void applyMask(SDL_Surface* argb) {
-    for (int y = 0; y < argb->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x)
-            if ((row[x] & 0x00ffffffu) == 0) row[x] = 0;
-    }
 }
 
 std::vector<SDL_Rect> cutCells(int stripWidth, int stripHeight, int cellWidth, int cellHeight, int firstCell,
@@ -40,61 +30,6 @@ std::vector<SDL_Rect> cutCells(int stripWidth, int stripHeight, int cellWidth, i
         frames.push_back({cell % columns * cellWidth, cell / columns * cellHeight, cellWidth, cellHeight});
     }
     return frames;
-}
-
-// Pictures larger than this are refused before decoding, so a hostile header cannot ask for
-// gigabytes.
-constexpr long kMaxSide = 16384;
-constexpr long kMaxPixels = 64L * 1024 * 1024;
-
-unsigned bigEndian16(const std::string& bytes, size_t at) {
-    return static_cast<unsigned char>(bytes[at]) << 8 | static_cast<unsigned char>(bytes[at + 1]);
-}
-
-// The size a PNG or JPEG header declares; false when none is found.
-bool declaredSize(const std::string& bytes, long& width, long& height) {
-    if (bytes.size() >= 24 && bytes.compare(1, 3, "PNG") == 0) {
-        width = static_cast<long>(bigEndian16(bytes, 16)) << 16 | bigEndian16(bytes, 18);
-        height = static_cast<long>(bigEndian16(bytes, 20)) << 16 | bigEndian16(bytes, 22);
-        return true;
-    }
-    // JPEG: walk the marker segments up to a start-of-frame one.
-    size_t at = 2;
-    while (at + 9 < bytes.size() && static_cast<unsigned char>(bytes[at]) == 0xFF) {
-        unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
-        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            height = bigEndian16(bytes, at + 5);
-            width = bigEndian16(bytes, at + 7);
-            return true;
-        }
-        at += 2 + bigEndian16(bytes, at + 2);
-    }
-    return false;
-}
-
-bool sizeAcceptable(const std::string& bytes) {
-    long width = 0, height = 0;
-    if (!declaredSize(bytes, width, height)) return true; // the decoder judges the rest
-    return width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
-}
-
-// The alpha of every pixel of a strip, row by row; empty when every pixel is opaque, as in a
-// photograph, which then needs no copy of it.
-std::vector<Uint8> alphaOf(const SDL_Surface& argb) {
-    std::vector<Uint8> alpha(static_cast<size_t>(argb.w) * argb.h);
-    Uint8 lowest = 255;
-    for (int y = 0; y < argb.h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
-        Uint8* out = alpha.data() + static_cast<size_t>(y) * argb.w;
-        for (int x = 0; x < argb.w; ++x) {
-            out[x] = static_cast<Uint8>(row[x] >> 24);
-            lowest = std::min(lowest, out[x]);
-        }
-    }
-    if (lowest == 255) return {};
-    return alpha;
 }
 
 // Bytes of every picture decoded and held now.
@@ -112,7 +47,7 @@ Image::Image(SurfacePtr pixels, std::vector<SDL_Rect> frames, int flags, std::st
     height_ = frames_.front().h;
     stripWidth_ = pixels->w;
     stripHeight_ = pixels->h;
-    takePixels(std::move(pixels));
+    takePixels(analysePixels(std::move(pixels), frames_));
 }
 
 Image::Image(std::string path, int stripWidth, int stripHeight, std::vector<SDL_Rect> frames, int flags)
@@ -122,36 +57,47 @@ Image::Image(std::string path, int stripWidth, int stripHeight, std::vector<SDL_
     height_ = frames_.front().h;
 }
 
-void Image::takePixels(SurfacePtr pixels) {
-    pixels_ = std::move(pixels);
-    heldBytes += decodedBytes();
-    alpha_ = alphaOf(*pixels_);
-    visibleParts_.clear();
-    opaqueFrames_.clear();
-    for (const SDL_Rect& cell : frames_) {
-        visibleParts_.push_back(visiblePartOf(cell));
-        opaqueFrames_.push_back(isOpaque(cell));
-    }
-    state_ = Pixels::decoded;
+StripShape Image::shape() const {
+    return {stripWidth_, stripHeight_, flags_, frames_};
 }
 
-void Image::decode() {
-    if (state_ != Pixels::waiting) return;
-    bool ownAlpha = false;
-    SurfacePtr argb = decodePicture(path_, ownAlpha);
-    if (argb && (argb->w != stripWidth_ || argb->h != stripHeight_)) {
-        debugLog("Cannot load image : " + path_ + " (its size changed)");
-        argb.reset();
-    }
-    if (!argb) {
+void Image::takePixels(StripPixels strip) {
+    if (!strip.argb) {
         // What cannot be read draws nothing and is not tried again every frame.
+        debugLog(strip.logLine);
         state_ = Pixels::unreadable;
         visibleParts_.assign(frames_.size(), SDL_Rect{0, 0, 0, 0});
         opaqueFrames_.assign(frames_.size(), false);
         return;
     }
-    if ((flags_ & IMG_MASKED) && !ownAlpha) applyMask(argb.get());
-    takePixels(std::move(argb));
+    pixels_ = std::move(strip.argb);
+    heldBytes += decodedBytes();
+    alpha_ = std::move(strip.alpha);
+    visibleParts_ = std::move(strip.visibleParts);
+    opaqueFrames_ = std::move(strip.opaqueFrames);
+    state_ = Pixels::decoded;
+}
+
+void Image::decode() {
+    if (state_ != Pixels::waiting) return;
+    if (ahead_.valid()) {
+        takePixels(ahead_.get());
+        return;
+    }
+    bool found = false;
+    const std::string bytes = loadBytes(path_, &found);
+    takePixels(decodeStrip(bytes, found, path_, shape()));
+}
+
+std::packaged_task<StripPixels()> Image::decodeAhead() {
+    if (state_ != Pixels::waiting || ahead_.valid()) return {};
+    bool found = false;
+    std::string bytes = loadBytes(path_, &found);
+    std::packaged_task<StripPixels()> task([bytes = std::move(bytes), found, path = path_, shape = shape()] {
+        return decodeStrip(bytes, found, path, shape);
+    });
+    ahead_ = task.get_future();
+    return task;
 }
 
 bool Image::readable() {
@@ -178,30 +124,6 @@ void Image::dropTexture() {
     if (texture_ && textureGeneration_ == video::generation() && video::renderer())
         SDL_DestroyTexture(texture_);
     texture_ = nullptr;
-}
-
-SDL_Rect Image::visiblePartOf(const SDL_Rect& cell) const {
-    if (alpha_.empty()) return cell;
-    int left = cell.x + cell.w, right = cell.x, top = cell.y + cell.h, bottom = cell.y;
-    for (int y = cell.y; y < cell.y + cell.h; ++y)
-        for (int x = cell.x; x < cell.x + cell.w; ++x)
-            if (alpha_[static_cast<size_t>(y) * stripWidth_ + x] != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y + 1);
-            }
-    if (left >= right) return {cell.x, cell.y, 0, 0};
-    return {left, top, right - left, bottom - top};
-}
-
-bool Image::isOpaque(const SDL_Rect& cell) const {
-    if (alpha_.empty()) return true;
-    for (int y = cell.y; y < cell.y + cell.h; ++y) {
-        const Uint8* row = alpha_.data() + static_cast<size_t>(y) * stripWidth_;
-        if (!std::all_of(row + cell.x, row + cell.x + cell.w, [](Uint8 a) { return a == 255; })) return false;
-    }
-    return true;
 }
 
 Image::~Image() {
@@ -369,34 +291,10 @@ ImagePtr makeImage(SurfacePtr argb, bool ownAlpha, int cellWidth, int cellHeight
 
 SurfacePtr decodePicture(const std::string& path, bool& ownAlpha) {
     bool found = false;
-    std::string bytes = loadBytes(path, &found);
-    if (!found) {
-        debugLog("Cannot find image : " + path);
-        return nullptr;
-    }
-    SDL_RWops* stream =
-        bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    // Only the two formats the game ships are decoded; anything else is damage.
-    SurfacePtr decoded;
-    std::string problem = "not a PNG or JPEG picture";
-    if (stream && !sizeAcceptable(bytes)) {
-        SDL_RWclose(stream);
-        stream = nullptr;
-        problem = "too large";
-    }
-    if (stream && IMG_isPNG(stream))
-        decoded.reset(IMG_LoadPNG_RW(stream));
-    else if (stream && IMG_isJPG(stream))
-        decoded.reset(IMG_LoadJPG_RW(stream));
-    if (stream && !decoded && (IMG_isPNG(stream) || IMG_isJPG(stream))) problem = IMG_GetError();
-    if (stream) SDL_RWclose(stream);
-    SurfacePtr argb = decoded ? toArgb(decoded.get()) : nullptr;
-    if (decoded && !argb) problem = SDL_GetError();
-    if (!argb || argb->w <= 0 || argb->h <= 0) {
-        debugLog("Cannot load image : " + path + " (" + problem + ")");
-        return nullptr;
-    }
-    ownAlpha = hasOwnAlpha(decoded.get());
+    const std::string bytes = loadBytes(path, &found);
+    std::string logLine;
+    SurfacePtr argb = decodeFileBytes(bytes, found, path, ownAlpha, logLine);
+    if (!argb) debugLog(logLine);
     return argb;
 }
 

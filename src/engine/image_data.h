@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
 #include "engine/image.h"
 #include "engine/sdl_handles.h"
+#include "engine/strip_pixels.h"
 
 namespace engine {
 
@@ -43,8 +45,12 @@ class Image {
     double handleY = 0.0;
 
     // Decodes the file now if the pixels wait for it (one log line if it cannot be read; the
-    // picture then draws nothing).
+    // picture then draws nothing). Pixels decoded ahead are waited for and taken.
     void decode();
+    // Reads the file now, on the calling thread, and gives the task that decodes it, to be run
+    // on another; decode then takes its pixels. No task (an invalid one) when the pixels do not
+    // wait for a file or are decoded ahead already.
+    std::packaged_task<StripPixels()> decodeAhead();
     // True when the picture has its pixels, decoding them now if they wait.
     bool readable();
     // Gives the decoded pixels, the alpha and the texture back; only a picture that can decode
@@ -77,9 +83,8 @@ class Image {
   private:
     enum class Pixels { waiting, decoded, unreadable };
 
-    void takePixels(SurfacePtr pixels);
-    SDL_Rect visiblePartOf(const SDL_Rect& cell) const;
-    bool isOpaque(const SDL_Rect& cell) const;
+    StripShape shape() const;
+    void takePixels(StripPixels strip);
     std::vector<Patch> cutPatches(const SDL_Rect& cell) const;
     void dropTexture();
     void useTexture();
@@ -97,9 +102,10 @@ class Image {
     int flags_ = 0;
     std::string path_; // the file to decode again; empty for pixels made in memory
     Pixels state_ = Pixels::waiting;
-    SurfacePtr pixels_;            // kept for dynamic images, and until the texture exists
-    bool pixelsInTexture_ = false; // pixels_ shows the software renderer's copy in the texture
-    std::vector<Uint8> alpha_;     // alpha of every pixel of the strip, for collisions; empty: all opaque
+    std::future<StripPixels> ahead_; // pixels being decoded on another thread
+    SurfacePtr pixels_;              // kept for dynamic images, and until the texture exists
+    bool pixelsInTexture_ = false;   // pixels_ shows the software renderer's copy in the texture
+    std::vector<Uint8> alpha_;       // alpha of every pixel of the strip, for collisions; empty: all opaque
     int stripWidth_ = 0;
     int stripHeight_ = 0;
     SDL_Texture* texture_ = nullptr;
@@ -112,6 +118,7 @@ ImagePtr makeImage(SurfacePtr argb, bool ownAlpha, int cellWidth, int cellHeight
                    int cellCount, int flags, const std::string& path = {});
 
 // Decodes a PNG or JPEG file into a 32-bit ARGB surface; ownAlpha tells whether it had alpha.
+// A file that holds no picture gives nullptr and one log line.
 SurfacePtr decodePicture(const std::string& path, bool& ownAlpha);
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/picture_group.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "engine/image_data.h"
+#include "engine/picture_codec.h"
 
 namespace engine {
 
@@ -15,6 +17,7 @@ PictureGroup* collectingGroup = nullptr;
 PictureGroup::~PictureGroup() {
     while (showings_ > 0)
         hide();
+    if (decodingAhead_.valid()) decodingAhead_.wait();
 }
 
 PictureGroup::Collecting::Collecting(PictureGroup& group) : previous_(collectingGroup) {
@@ -41,6 +44,30 @@ void PictureGroup::add(const ImagePtr& image) {
     if (showings_ > 0) {
         ++image->uses;
         image->decode();
+    }
+}
+
+void PictureGroup::decodeAhead() {
+    auto tasks = std::make_shared<std::vector<std::packaged_task<StripPixels()>>>();
+    for (const auto& member : members_)
+        if (ImagePtr image = member.lock())
+            if (auto task = image->decodeAhead(); task.valid()) tasks->push_back(std::move(task));
+    if (tasks->empty()) return;
+    if (decodingAhead_.valid()) decodingAhead_.wait();
+    // The tasks own copies of what they need and hand their pixels over through their futures:
+    // the thread touches nothing the caller uses meanwhile.
+    const auto decodeAll = [tasks] {
+        for (auto& task : *tasks)
+            task();
+    };
+    try {
+        decodingAhead_ = std::async(std::launch::async, [decodeAll] {
+            decodeAll();
+            endDecodingThread();
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the pictures are decoded here and now.
+        decodeAll();
     }
 }
 

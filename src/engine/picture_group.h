@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,10 @@ class PictureGroup {
 
     // Adds a picture (a null one is left out); one already in the group is not added twice.
     void add(const ImagePtr& image);
+    // Reads the files of the pictures that wait, on this thread, and decodes them on a thread of
+    // the group's own while the caller goes on; showing the group takes their pixels, waiting for
+    // any not decoded yet. For a group that will be shown soon.
+    void decodeAhead();
     // Decodes every picture of the group now and counts it as shown by the group.
     void show();
     // Ends one showing; when the last ends, the large pictures nobody shows are released.
@@ -61,6 +66,8 @@ class PictureGroup {
   private:
     std::vector<std::weak_ptr<Image>> members_;
     int showings_ = 0;
+    // The thread decoding ahead; waited for before another starts and when the group goes.
+    std::future<void> decodingAhead_;
 };
 
 // Pictures from this many decoded bytes on are released when no shown group uses them.

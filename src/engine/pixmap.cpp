@@ -1,9 +1,8 @@
 #include "engine/pixmap.h"
 
-#include <SDL_image.h>
-
 #include "engine/image_data.h"
 #include "engine/log.h"
+#include "engine/picture_codec.h"
 #include "engine/sdl_handles.h"
 
 namespace engine {
@@ -73,7 +72,7 @@ bool savePixmapPng(const PixmapPtr& pixmap, const std::string& path) {
         rgb.reset(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0));
         source = rgb.get();
     }
-    if (!source || IMG_SavePNG(source, path.c_str()) != 0) {
+    if (!source || !savePicturePng(source, path)) {
         debugLog("Cannot write picture : " + path);
         return false;
     }

@@ -61,7 +61,7 @@ void TMiniPuzel::draw(bool selected, bool hovered, const engine::ImagePtr& selec
         engine::setColor(255, 255, 255);
     else
         engine::setColor(looseGrey, looseGrey, looseGrey);
-    engine::drawImage(image, x, y, frame);
+    drawPicture(x, y);
     engine::setColor(255, 255, 255);
     if (selected) {
         engine::setAlpha(0.5);
@@ -70,9 +70,14 @@ void TMiniPuzel::draw(bool selected, bool hovered, const engine::ImagePtr& selec
     if (hovered) {
         engine::setBlend(engine::BLEND_LIGHT);
         engine::setAlpha(0.25);
-        engine::drawImage(image, x, y, frame);
+        drawPicture(x, y);
     }
     engine::setPlainDrawing();
+}
+
+void TMiniPuzel::drawPicture(float atX, float atY) const {
+    constexpr int size = TMiniPuzzle::tileSize;
+    engine::drawSubImageRect(image, atX, atY, size, size, corectC * size, corectR * size, size, size);
 }
 
 TMPair::TMPair(TMiniPuzzle& owner, MiniPuzelPtr first, MiniPuzelPtr second)
@@ -118,9 +123,9 @@ void TMPair::draw() const {
     engine::setPlainDrawing();
     engine::setColor(0, 0, 0);
     engine::setAlpha(0.5 * h);
-    engine::drawImage(p1->image, xa + 4 * h, ya + 4 * h, p1->frame);
-    engine::drawImage(p2->image, xb + 4 * h, yb + 4 * h, p2->frame);
+    p1->drawPicture(xa + 4 * h, ya + 4 * h);
+    p2->drawPicture(xb + 4 * h, yb + 4 * h);
     engine::setPlainDrawing();
-    engine::drawImage(p1->image, xa, ya, p1->frame);
-    engine::drawImage(p2->image, xb, yb, p2->frame);
+    p1->drawPicture(xa, ya);
+    p2->drawPicture(xb, yb);
 }

@@ -40,23 +40,23 @@ void TMiniPuzzle::setup() {
 
 bool TMiniPuzzle::LoadPuzzles(int n) {
     const std::string path = gameFile(gameFiles::pairsPicture(n));
-    image = engine::loadAnimImage(path, tileSize, tileSize, 0, rows * columns);
-    // A missing picture has its line on the log already; a small one yields too few tiles.
-    if (!image) return false;
-    if (engine::imageFrames(image) < rows * columns) {
+    // One picture, decoded once, is both the grey picture under the tiles and the tiles' cells.
+    wholeImage = engine::loadImage(path);
+    // A missing picture has its line on the log already.
+    if (!wholeImage) return false;
+    if (engine::imageWidth(wholeImage) < columns * tileSize ||
+        engine::imageHeight(wholeImage) < rows * tileSize) {
         engine::debugLog("Puzzle picture " + path + " is smaller than 760 x 570: the puzzle stays closed");
-        image = nullptr;
+        wholeImage = nullptr;
         return false;
     }
-    wholeImage = engine::loadImage(path);
     engine::midHandleImage(wholeImage);
     // The picture is given back when the puzzle is left; the next puzzle loads its own.
-    pictures.add(image);
     pictures.add(wholeImage);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             auto tile = std::make_shared<TMiniPuzel>();
-            tile->image = image;
+            tile->image = wholeImage;
             tile->corectR = tile->r = r;
             tile->corectC = tile->c = c;
             tile->frame = r * columns + c;

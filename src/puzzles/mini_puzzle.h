@@ -15,12 +15,12 @@ class TMiniPuzel {
   public:
     // The swap carrying the tile, if any (the swap is owned by the puzzle screen).
     std::weak_ptr<TMPair> pair;
-    // The picture's strip of tiles.
+    // The puzzle's whole picture; the tile shows its home cell of it.
     engine::ImagePtr image;
     // The cell it stands in and its top-left on screen.
     int r = 0, c = 0;
     float x = 0, y = 0;
-    // Its home cell and its frame of the strip (home row x 8 + home column).
+    // Its home cell and its number (home row x 8 + home column).
     int corectR = 0, corectC = 0;
     int frame = 0;
     // 1 once locked in its home cell.
@@ -35,6 +35,8 @@ class TMiniPuzel {
     // Locks the tile in its home cell with sparkles and a chime.
     void Put();
     bool isOver() const;
+    // Its home cell of the picture with its top-left at (atX, atY), in the current colour.
+    void drawPicture(float atX, float atY) const;
 };
 
 using MiniPuzelPtr = std::shared_ptr<TMiniPuzel>;
@@ -80,8 +82,7 @@ class TMiniPuzzle : public TEkran {
     // Tiles by the cell they stand in, [row][column].
     std::array<std::array<MiniPuzelPtr, columns>, rows> puzzles;
     engine::ImagePtr back;
-    engine::ImagePtr image;
-    // The whole picture, handle at its centre.
+    // The whole picture, handle at its centre: shown grey under the tiles, and cut by the tiles.
     engine::ImagePtr wholeImage;
     engine::ImagePtr frameImage;
     std::shared_ptr<TMPair> pair;

@@ -29,7 +29,7 @@ void TMiniPuzzle::takeOverFromCursor() {
 }
 
 void TMiniPuzzle::_drawCursor() const {
-    if (!guiContext().keysInUse || !image) return;
+    if (!guiContext().keysInUse || !wholeImage) return;
     drawFocusGlow(static_cast<float>(gridLeft + tileSize * cursorC),
                   static_cast<float>(gridTop + tileSize * cursorR), tileSize, tileSize, alpha);
 }

@@ -39,16 +39,30 @@ void TLoadingScreen::Setup() {
     pauseText = getTextLine(texts, 1);
     txtLoading = getTextLine(texts, 2);
     font = engine::loadFont(gameFile(gameFiles::gameFont), 20);
-    background = engine::loadImage(gameFile(gameFiles::loadingBackground));
-    bar0 = engine::loadImage(gameFile(gameFiles::loadingBarEmpty));
-    img = engine::loadImage(gameFile(gameFiles::loadingBarFull));
+    loadPictures();
     maxProgress = 29;
     p = 0;
     logo = std::make_shared<TLogo>();
 }
 
+void TLoadingScreen::loadPictures() {
+    if (picturesLoaded) return;
+    picturesLoaded = true;
+    {
+        const engine::PictureGroup::Collecting collecting(pictures);
+        background = engine::loadImage(gameFile(gameFiles::loadingBackground));
+        bar0 = engine::loadImage(gameFile(gameFiles::loadingBarEmpty));
+        img = engine::loadImage(gameFile(gameFiles::loadingBarFull));
+    }
+    // Never shown as a group, the pictures stay once decoded: the menu draws the loading
+    // picture under its own while it fades in.
+    pictures.decodeAhead();
+}
+
 void TLoadingScreen::setupBehindFirstFrame() {
     pauseFont = engine::loadFont(gameFile(gameFiles::gameFont), 72);
+    // The logo drops into the menu: its picture is decoded with the menu's.
+    const engine::PictureGroup::Collecting collecting(mainMenu->pictures);
     TLogo::Setup();
 }
 
@@ -88,6 +102,13 @@ void setUpScreen(TEkran& screen) {
     screen.setupWaitingPictures();
 }
 
+// The menu comes first after loading: its pictures are decoded on a thread of their own while the
+// other screens load.
+void setUpMainMenu() {
+    setUpScreen(*mainMenu);
+    mainMenu->pictures.decodeAhead();
+}
+
 // Pictures of the board (chips, cells, captions) belong with the game screen.
 void loadBoardPictures(void (*load)()) {
     const engine::PictureGroup::Collecting collecting(mainGame->pictures);
@@ -102,7 +123,7 @@ std::vector<TLoadingScreen::LoadingStep> TLoadingScreen::loadingSteps() {
     // catalogue comes before the profiles, which look their shards up in it. The screens' pictures
     // are only looked at for their sizes here: each screen decodes its own when it is first shown.
     return {
-        {"main menu", [] { setUpScreen(*mainMenu); }},
+        {"main menu", setUpMainMenu},
         {"chip images", [] { loadBoardPictures(LoadChips); }},
         {"tile images", [] { loadBoardPictures(loadTileImages); }},
         {"sounds", [] { sound->setup(); }},

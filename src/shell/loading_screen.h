@@ -19,6 +19,10 @@ class TLoadingScreen : public TEkran {
     std::string txtLoading;
     engine::FontPtr font;
 
+    // Reads the pictures of the loading frames once and decodes them on a thread of their own,
+    // so that they are ready when the first frame is drawn; start-up calls it before the window
+    // opens, Setup when start-up has not.
+    void loadPictures();
     // Loads what the first frame shows; the rest of the loading screen's own set-up waits
     // until that frame is on screen.
     void Setup();
@@ -38,4 +42,7 @@ class TLoadingScreen : public TEkran {
     };
     // The steps in the order they run; a frame is drawn before the first and after each.
     static std::vector<LoadingStep> loadingSteps();
+
+  private:
+    bool picturesLoaded = false;
 };

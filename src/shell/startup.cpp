@@ -183,6 +183,8 @@ void startUp() {
     // is in that language and is set before the window opens.
     applyLanguageChoice(options->languageSetting);
     setTitleFromFile();
+    // The loading frames' pictures are decoded while the window opens.
+    loadingScreen->loadPictures();
     options->initScreen();
     setWindowIconFromAssets();
     if (!noLogo) {

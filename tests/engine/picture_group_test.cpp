@@ -192,4 +192,96 @@ TEST_F(PictureGroupTest, AnAnimationStripWaitsWithItsCells) {
     EXPECT_EQ(h.pixel(1, 1), Rgb(0, 255, 0));
 }
 
+// Every pixel of a kept picture (every step-th in both directions), each with its alpha as the
+// engine holds it for collisions.
+std::vector<unsigned> everyPixel(const engine::ImagePtr& image, int step = 1) {
+    std::vector<unsigned> pixels;
+    for (int y = 0; y < engine::imageHeight(image); y += step)
+        for (int x = 0; x < engine::imageWidth(image); x += step) {
+            pixels.push_back(engine::imagePixel(image, x, y));
+            pixels.push_back(static_cast<unsigned>(engine::imageAlpha(image, x, y)));
+        }
+    return pixels;
+}
+
+TEST_F(PictureGroupTest, PicturesDecodedAheadOnAThreadAreThePixelsDecodedWhenShown) {
+    sqtest::writePng("soft.png", 61, 47, [](int x, int y) {
+        return static_cast<unsigned>(x * 4) << 24 | static_cast<unsigned>(y * 5) << 16 | 0x3000u | (x ^ y);
+    });
+    // Without alpha of its own, exact black turns transparent.
+    sqtest::writePng(
+        "masked.png", 40, 30, [](int x, int y) { return (x + y) % 3 == 0 ? 0xff000000u : 0xff123456u + x; },
+        false);
+    const std::string photo = sqtest::Harness::builtGame() + "/gfx/gui/mainMenu/back.jpg";
+    const int kept = engine::IMG_MASKED | engine::IMG_DYNAMIC;
+    engine::PictureGroup ahead, plain;
+    std::vector<std::pair<engine::ImagePtr, engine::ImagePtr>> pairs;
+    for (const std::string& path : {std::string("soft.png"), std::string("masked.png"), photo}) {
+        const engine::PictureGroup::Collecting intoAhead(ahead);
+        engine::ImagePtr first = engine::loadImage(path, kept);
+        const engine::PictureGroup::Collecting intoPlain(plain);
+        pairs.emplace_back(first, engine::loadImage(path, kept));
+    }
+    const size_t before = engine::decodedPictureBytes();
+    ahead.decodeAhead();
+    const engine::PictureGroup::Shown shownAhead(ahead);
+    const size_t aheadBytes = engine::decodedPictureBytes() - before;
+    const engine::PictureGroup::Shown shownPlain(plain);
+    EXPECT_EQ(engine::decodedPictureBytes() - before, 2 * aheadBytes);
+    for (const auto& [decodedAhead, decodedHere] : pairs) {
+        ASSERT_TRUE(engine::imageReadable(decodedAhead));
+        const int step = engine::imageWidth(decodedHere) > 100 ? 7 : 1;
+        EXPECT_EQ(everyPixel(decodedAhead, step), everyPixel(decodedHere, step));
+    }
+    EXPECT_EQ(engine::imagePixel(pairs[1].first, 0, 0), 0u) << "masked";
+    EXPECT_FALSE(h.logContains("Cannot")) << h.log();
+}
+
+TEST_F(PictureGroupTest, APictureDamagedOrGoneBeforeItIsDecodedAheadLogsOneLineWhenShown) {
+    sqtest::writePng("large.png", kLargeSide, kLargeSide, pattern, false);
+    const std::string whole = bytesOf("large.png");
+    h.writeFile("cut.png", whole.substr(0, whole.size() / 2));
+    sqtest::writePng("gone.png", 8, 8, pattern, false);
+    engine::PictureGroup group;
+    const engine::ImagePtr cut = collected(group, "cut.png");
+    const engine::ImagePtr gone = collected(group, "gone.png");
+    ASSERT_NE(cut, nullptr);
+    ASSERT_NE(gone, nullptr);
+    ASSERT_TRUE(engine::deleteFile(h.workDir() + "/gone.png"));
+    const size_t linesBefore = logLines();
+    group.decodeAhead();
+    EXPECT_EQ(logLines(), linesBefore) << "said when shown, as without the thread";
+    {
+        const engine::PictureGroup::Shown shown(group);
+        EXPECT_EQ(logLines(), linesBefore + 2) << h.log();
+        EXPECT_TRUE(h.logContains("Cannot load image : ") && h.logContains("cut.png ("));
+        EXPECT_TRUE(h.logContains("Cannot find image : ") && h.logContains("gone.png"));
+        engine::setClearColor(0, 0, 200);
+        EXPECT_EQ(drawn(cut), std::vector<Rgb>(3, Rgb{0, 0, 200}));
+        EXPECT_FALSE(engine::imageReadable(gone));
+    }
+    const engine::PictureGroup::Shown again(group);
+    drawn(cut);
+    EXPECT_EQ(logLines(), linesBefore + 2); // not tried again
+}
+
+TEST_F(PictureGroupTest, AGroupOrAPictureGoneBeforeThePixelsDecodedAheadArriveLeavesNothingBehind) {
+    sqtest::writePng("large.png", kLargeSide, kLargeSide, pattern, false);
+    const size_t before = engine::decodedPictureBytes();
+    {
+        engine::PictureGroup group;
+        const engine::ImagePtr kept = collected(group, "large.png");
+        engine::ImagePtr dropped = collected(group, "large.png");
+        group.decodeAhead();
+        group.decodeAhead(); // nothing is left to decode ahead: no second thread
+        dropped.reset();
+    }
+    engine::PictureGroup next;
+    const engine::ImagePtr image = collected(next, "large.png");
+    next.decodeAhead();
+    EXPECT_EQ(drawn(image), kPattern); // drawn before the group is shown: the pixels are waited for
+    EXPECT_EQ(engine::decodedPictureBytes(), before + kLargeBytes);
+    EXPECT_FALSE(h.logContains("Cannot")) << h.log();
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/screen_code.h"
@@ -228,6 +229,56 @@ TEST_F(PairsTest, ASwapFliesAlongTwoCrossingCurvesLiftedAboveTheBoard) {
     EXPECT_EQ(tileAt(0, 0), b);
     EXPECT_EQ(a->x, 132 + 285);
     EXPECT_EQ(a->y, 69 + 190);
+}
+
+// A pixel of a picture in which no two neighbours share a colour.
+unsigned patternPixel(int x, int y) {
+    return 0xff000000u | static_cast<unsigned>(x * 7 % 256) << 16 | static_cast<unsigned>(y * 5 % 256) << 8 |
+           static_cast<unsigned>((x + y) * 3 % 256);
+}
+
+// The tiles and the grey picture under them are one picture, decoded once: each tile shows its
+// home cell of it pixel for pixel, wherever the tile stands.
+TEST_F(PairsTest, EveryTileShowsItsCellOfTheOnePicturePixelForPixel) {
+    sqtest::writePng(variant.path() + "/" + gameFiles::pairsPicture(1), 760, 570, patternPixel);
+    // A shuffle that leaves no tile at home, so no sparkle covers a tile.
+    int seed = 1;
+    for (;; ++seed) {
+        engine::seedRandom(seed);
+        ASSERT_TRUE(miniPuzzle->LoadPuzzles(1));
+        if (tilesAtHome() == 0) break;
+    }
+    engine::seedRandom(seed);
+    const long start = h.frame();
+    // Tiles drawn white show the picture's own colours; one stays loose, or the puzzle is won.
+    h.at(start + fadedIn).call([] {
+        for (const auto& row : miniPuzzle->puzzles)
+            for (const MiniPuzelPtr& tile : row)
+                tile->state = tile == tileAt(0, 0) ? 0 : 1;
+    });
+    int compared = 0, differing = 0, otherPictures = 0;
+    h.at(start + fadedIn + 1).call([&] {
+        for (int r = 0; r < TMiniPuzzle::rows; ++r)
+            for (int c = 0; c < TMiniPuzzle::columns; ++c) {
+                const TMiniPuzel& tile = *tileAt(r, c);
+                otherPictures += tile.image != miniPuzzle->wholeImage ? 1 : 0;
+                if (tile.state != 1) continue;
+                for (const auto& [dx, dy] :
+                     {std::pair{0, 0}, {94, 94}, {94, 0}, {0, 94}, {13, 57}, {50, 21}}) {
+                    const unsigned want = patternPixel(tile.corectC * 95 + dx, tile.corectR * 95 + dy);
+                    const sqtest::Rgb expected{static_cast<int>(want >> 16 & 255),
+                                               static_cast<int>(want >> 8 & 255),
+                                               static_cast<int>(want & 255)};
+                    ++compared;
+                    differing += h.pixel(132 + 95 * c + dx, 69 + 95 * r + dy) == expected ? 0 : 1;
+                }
+            }
+    });
+    h.at(start + fadedIn + 2).end();
+    h.run([] { miniPuzzle->mainLoop(1); });
+    EXPECT_EQ(compared, 47 * 6);
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(otherPictures, 0) << "the tiles cut the puzzle's one picture";
 }
 
 TEST_F(PairsTest, APictureTooSmallForFortyEightTilesIsRefusedWithOneLogLine) {

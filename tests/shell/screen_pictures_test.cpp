@@ -6,16 +6,19 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/globals.h"
 #include "engine/draw.h"
 #include "engine/image.h"
+#include "engine/log.h"
 #include "screens/map_screen.h"
 #include "screens/profile.h"
 #include "screens/profile_manager.h"
 #include "screens/story_screen.h"
+#include "shell/control.h"
 #include "shell/startup.h"
 #include "support/game_variant.h"
 #include "support/harness.h"
@@ -134,6 +137,42 @@ TEST(ScreenPictures, AMapPictureDamagedBehindItsHeaderIsOneLogLineWhenTheMapIsFi
         visit(
             h, [] { mapScreen->mainloop(); }, [] {});
     EXPECT_EQ(mapLines(), 1u) << h.log();
+    EXPECT_TRUE(h.logContains("Cannot load image : ")) << h.log();
+}
+
+// The loading frames' pictures are decoded while the window opens and the menu's while the other
+// screens load, each on a thread of its own: damaged, each still gives its one line, when it is
+// first drawn, and start-up goes on to a menu that runs.
+TEST(ScreenPictures, PicturesDecodedAheadOfTheLoadingFramesAndTheMenuAreOneLogLineEachWhenDamaged) {
+    const std::string loadingFile = "gfx/gui/loadingScreen/background.jpg";
+    const std::vector<std::string> menuFiles = {"gfx/gui/mainMenu/back.jpg", "gfx/gui/mainMenu/hero.png"};
+    const std::string cutPicture = halfOf(sqtest::Harness::builtGame() + "/gfx/gui/mapScreen/wizard.png");
+    std::map<std::string, std::optional<std::string>> changes{{loadingFile, cutPicture}};
+    for (const std::string& file : menuFiles)
+        changes[file] = cutPicture;
+    sqtest::GameVariant damaged(changes);
+    sqtest::Harness::Options options = builtGame();
+    options.gameDir = damaged.path();
+    sqtest::Harness h(options);
+    long menuFrames = 0;
+    h.onFrame([&](long) {
+        if (lastScreen == "mainMenu" && ++menuFrames == kSettled) engine::endProgram();
+    });
+    h.run([] {
+        shell::startUp();
+        Control::mainloop();
+    });
+    EXPECT_EQ(menuFrames, kSettled) << "the menu runs";
+    const auto linesNaming = [&](const std::string& file) {
+        std::istringstream log(h.log());
+        size_t count = 0;
+        for (std::string line; std::getline(log, line);)
+            count += line.find(file) != std::string::npos ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(linesNaming(loadingFile), 1u) << h.log();
+    for (const std::string& file : menuFiles)
+        EXPECT_EQ(linesNaming(file), 1u) << file << "\n" << h.log();
     EXPECT_TRUE(h.logContains("Cannot load image : ")) << h.log();
 }
 
