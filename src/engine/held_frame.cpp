@@ -154,6 +154,8 @@ bool holdingDraws() {
 }
 
 void holdForLater(std::function<void()> call, std::uint64_t signature, const CallPlace& place) {
+    // A call wholly outside the viewport draws nothing: a map's points off screen, say.
+    if (SDL_RectEmpty(&place.box) && !place.coversFrame) return;
     auto draw = [state = drawState(), call = std::move(call)] {
         drawState() = state;
         applyViewport();
