@@ -24,9 +24,9 @@ class Canvas {
     int height() const { return pixels_ ? pixels_->h : 0; }
 
     // Shows the canvas on the window: as large as the window allows in its middle, black bars
-    // beside it. Given parts (canvas pixels), only they are copied and shown again, unless the
-    // window's surface is new.
-    void present(SDL_Window* window, const std::vector<SDL_Rect>* parts = nullptr) const;
+    // beside it. With parts (canvas pixels) only they are copied and shown again, unless the
+    // window's surface is new; with nullptr the whole canvas is.
+    void present(SDL_Window* window, const std::vector<SDL_Rect>* parts) const;
 
     // Where the canvas lies in a window of the given size.
     SDL_Rect placeIn(int windowWidth, int windowHeight) const;
